@@ -14,6 +14,7 @@ endforeach()
 file(GLOB_RECURSE land_painter_sources CONFIGURE_DEPENDS tools/*.cpp)
 add_executable(land_painter ${land_painter_sources})
 target_include_directories(land_painter PRIVATE src)
+target_compile_options(land_painter PRIVATE -O2 -fno-sanitize=all)
 file(MAKE_DIRECTORY ${generated_dir}/land)
 add_custom_command(OUTPUT ${land_drawings}
     COMMAND land_painter ${generated_dir}/land
@@ -35,14 +36,27 @@ if(READYDECK_RENDERED_ASSETS)
     return()
 endif()
 
+# One drawing may show another of its folder, at a size of its own.
+function(drawings_shown_in source result)
+    set(shown "")
+    if(NOT source IN_LIST land_drawings)
+        file(READ ${source} text)
+        string(REGEX MATCHALL "href=\"[A-Za-z0-9_]+\\.svg" shown "${text}")
+        cmake_path(GET source PARENT_PATH folder)
+        list(TRANSFORM shown REPLACE "href=\"" "${folder}/")
+    endif()
+    set(${result} ${shown} PARENT_SCOPE)
+endfunction()
+
 function(render script folder extension)
     file(MAKE_DIRECTORY ${asset_dir}/${folder})
     foreach(source ${ARGN})
         cmake_path(GET source STEM name)
         set(output ${asset_dir}/${folder}/${name}.${extension})
+        drawings_shown_in(${source} shown)
         add_custom_command(OUTPUT ${output}
             COMMAND ${PROJECT_SOURCE_DIR}/tools/${script} ${source} ${output}
-            DEPENDS ${source} ${PROJECT_SOURCE_DIR}/tools/${script}
+            DEPENDS ${source} ${shown} ${PROJECT_SOURCE_DIR}/tools/${script}
             COMMENT "Rendering ${name}"
             VERBATIM)
         list(APPEND rendered ${output})
