@@ -6,6 +6,9 @@
 # A tune keeps one tempo and one metre. It becomes a loop that ends on its last
 # bar line, with whatever still rings there folded into the start. A tune marked
 # "R:jingle" is played once, and so keeps its tail.
+#
+# abc2midi carries a transposition over into later voices, so a tune that
+# transposes one voice states the transposition of every pitched voice.
 set -euo pipefail
 export LC_ALL=C
 
@@ -13,7 +16,7 @@ readonly soundfont=/usr/share/sounds/sf3/FluidR3Mono_GM.sf3
 readonly rate=44100
 # Average levels in decibels. Loops lie under the sound effects; a jingle has
 # to be heard over the blast that ends the battle.
-readonly loop_level=-27
+readonly loop_level=-29
 readonly jingle_level=-21
 readonly highest_peak=-6
 
