@@ -1,0 +1,22 @@
+#pragma once
+
+#include "units/ships/ship.hpp"
+
+/// The enemy's land unit. It drives in from where it was made, and then keeps to island quadrants.
+class obj_Tank : public obj_Ships {
+public:
+    obj_Tank();
+
+    /// Where it drives to before it takes any order. Without one it stays where it was made.
+    std::optional<Point> Start;
+    bool Approaching = true;
+    bool Path_Set = false; ///< The AI has found it a route.
+
+private:
+    void step() override;
+    void draw(Canvas& canvas) override;
+    bool can_cross(Quad quad) const override;
+
+    void drive_in();
+    void drive();
+};
