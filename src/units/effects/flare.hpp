@@ -1,0 +1,12 @@
+#pragma once
+
+#include "units/battle_unit.hpp"
+
+/// A burning decoy that a missile chases in place of the aircraft that threw it.
+class obj_Flare : public Combatant {
+private:
+    void on_create() override;
+    void step() override;
+
+    int Life = 45;
+};
