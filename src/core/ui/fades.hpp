@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/game.hpp"
+
+/// Black over the whole screen.
+class Black_Overlay : public Game_Object {
+public:
+    double Fade_Alpha;
+
+protected:
+    Black_Overlay(double alpha, double overlay_depth) : Fade_Alpha(alpha) { depth = overlay_depth; }
+
+private:
+    void draw_gui(Canvas& canvas) override;
+};
+
+/// Lets a new screen appear out of black.
+class Fade_From_Black : public Black_Overlay {
+public:
+    Fade_From_Black();
+
+private:
+    void step() override;
+};
+
+/// Darkens a screen that is about to hand over. The next screen removes it, if it is still there.
+class obj_Clear_To_Black : public Black_Overlay {
+public:
+    obj_Clear_To_Black();
+
+private:
+    void step() override;
+};
+
+/// Clears slowly from the given alpha, in front of everything.
+class obj_Fade_In_Black : public Black_Overlay {
+public:
+    explicit obj_Fade_In_Black(double alpha = 0);
+
+private:
+    void step() override;
+};
