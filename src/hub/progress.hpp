@@ -10,9 +10,6 @@ class obj_Player1;
 
 // The rules by which both sides grow between battles. None of them needs a screen.
 
-/// The last rank that experience can reach.
-inline constexpr int highest_command_level = 4;
-
 /// How many rank thresholds `EXP` has reached.
 int scr_XP_Command_Level(int EXP);
 
