@@ -72,5 +72,15 @@ find_file(interface_font Play-Bold.ttf PATHS /usr/share/fonts /usr/local/share/f
     PATH_SUFFIXES truetype/play TTF REQUIRED)
 configure_file(${interface_font} ${asset_dir}/Interface.ttf COPYONLY)
 
-add_custom_target(assets ALL DEPENDS ${rendered})
+# By this list the game tells at its start whether a file is damaged.
+list(APPEND rendered ${asset_dir}/Interface.ttf)
+string(REPLACE "${asset_dir}/" "" rendered_names "${rendered}")
+add_custom_command(OUTPUT ${asset_dir}/checksums.txt
+    COMMAND cksum ${rendered_names} > checksums.txt
+    WORKING_DIRECTORY ${asset_dir}
+    DEPENDS ${rendered}
+    COMMENT "Summing the assets"
+    VERBATIM)
+
+add_custom_target(assets ALL DEPENDS ${asset_dir}/checksums.txt)
 install(DIRECTORY ${asset_dir}/ DESTINATION share/readydeck)

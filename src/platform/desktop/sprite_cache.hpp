@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/desktop/asset_folder.hpp"
+#include "platform/desktop/sprite_sheet.hpp"
+
+#include <chrono>
+#include <cstdint>
+#include <future>
+#include <map>
+#include <optional>
+#include <utility>
+
+/// The sheets that have been drawn lately. Each is loaded on a thread of its own when it is first asked for.
+class Sprite_Cache {
+public:
+    explicit Sprite_Cache(Asset_Folder assets) : assets(std::move(assets)) {}
+
+    /// Waits for the sheet as long as it takes. Throws if it cannot be loaded.
+    Sprite_Sheet& get(const Sprite& sprite, Edges edges);
+
+    /// Null if the sheet is still loading once this picture's share of waiting is used up.
+    Sprite_Sheet* get_if_ready(const Sprite& sprite, Edges edges);
+
+    /// Frees what has gone out of use. No sheet handed out before may still be in use.
+    void begin_picture();
+
+    void clear() { entries.clear(); }
+
+private:
+    struct Entry {
+        std::future<Sprite_Sheet> loading;
+        std::optional<Sprite_Sheet> sheet;
+        std::uint64_t last_picture = 0;
+
+        bool arrives_within(std::chrono::nanoseconds time);
+        std::size_t bytes() const { return sheet ? sheet->bytes() : 0; }
+    };
+
+    Entry& ask_for(const Sprite& sprite, Edges edges);
+    void keep_within_budget();
+
+    Asset_Folder assets;
+    std::map<std::pair<const Sprite*, Edges>, Entry> entries;
+    std::uint64_t picture = 0;
+    std::chrono::nanoseconds patience{};
+};
