@@ -35,6 +35,10 @@ protected:
     Button() { depth = button_depth; }
 
     Point finger() const;
+
+    /// A button's sprite has the frames normal, pressed and locked.
+    int frame_for(bool looks_locked) const { return looks_locked ? 2 : static_cast<int>(Pressed); }
+
     virtual void draw_button(Canvas& canvas) = 0;
 
 private:
@@ -93,7 +97,6 @@ private:
 
     Mask sprite_shape() const;
     bool is_blocked_by_message() const;
-    int frame() const;
     Color price_color() const;
     void draw_overlay(Canvas& canvas) const;
     void draw_price_and_stock(Canvas& canvas) const;
