@@ -82,10 +82,9 @@ Text_Layout lay_out_text(std::string_view text, const Text_Style& style, const T
     const double em = style.font.size * scale;
     const double spacing = style.line_spacing > 0 ? style.line_spacing * scale : typeface.line_height * em;
     const double height = static_cast<double>(lines.size() - 1) * spacing + typeface.line_height * em;
-    const double left = -widest * scale * share_before_anchor(style.align);
     const double top = -height * share_before_anchor(style.vertical_align);
 
-    Text_Layout layout{.em = em, .bounds = {left, top, left + widest * scale, top + height}};
+    Text_Layout layout{.em = em};
     layout.glyphs.reserve(characters.size());
     double baseline = top + typeface.ascent * em;
     for (const Line& line : lines) {

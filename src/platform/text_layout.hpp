@@ -21,7 +21,6 @@ struct Placed_Glyph {
 /// A text set around the point at which it is drawn, with every scale applied.
 struct Text_Layout {
     double em = 0;
-    Rect bounds;
     std::vector<Placed_Glyph> glyphs; ///< Spaces are left out.
 };
 
