@@ -32,16 +32,21 @@ protected:
     void on_create() override;
 
     // One step of each stage.
-    virtual void wait_for_answer() = 0;
+    virtual void wait_for_answer() {}
     virtual void open() = 0;
-    virtual void be_read() = 0;
+    virtual void wait_for_ok() = 0;
     virtual void show_prize() {}
     virtual void close() = 0;
 
     virtual void draw_message(Canvas& canvas) = 0;
 
-    bool is_typed_out() const { return characters >= Message_Content.size(); }
     std::string_view typed_text() const { return Message_Content.substr(0, characters); }
+
+    /// False while it stands still unseen: in the Arms Race, or behind an earlier message.
+    bool is_on_air() const;
+
+    /// Puts one of its buttons in front of it.
+    void adopt(Button& button) const;
 
     /// One step of closing. At the end the hub takes no leave for `hub_timeout` steps.
     void fade_out(int hub_timeout);

@@ -2,6 +2,8 @@
 
 #include "core/game.hpp"
 
+#include <optional>
+
 /// Lives for the whole run: starts or loads the campaign, changes between its screens and directs the music.
 class obj_Game_Controller : public Game_Object {
 public:
@@ -43,7 +45,6 @@ private:
     void on_alarm(int index) override;
     void step() override;
 
-    void find_saves();
     void create_campaign();
     void start_new_game();
     void begin_loading();
@@ -60,9 +61,9 @@ private:
     void enter_mission_control();
 
     void play_song(const Sound& song, const Playback& playback);
+    std::optional<Side> battle_winner() const;
     void play_jingle_once_decided();
     void sound_wave();
 
-    bool Make_Ocean_Sounds_Alarm_Set = false;
     bool jingle_played = false;
 };

@@ -80,7 +80,7 @@ void obj_Tutorial_Popup::step()
         return;
     }
     My_Draw_Alpha -= fade_speed;
-    if (My_Draw_Alpha < fade_speed / 2) {
+    if (My_Draw_Alpha < 0 || nearly_equal(My_Draw_Alpha, 0)) {
         destroy();
         // Two delayed hints can open together; the game waits for both.
         game().controller().Paused = game().any<obj_Tutorial_Popup>();
