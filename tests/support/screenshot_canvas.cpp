@@ -5,10 +5,19 @@
 
 #include <SDL_image.h>
 
+#include <mutex>
+
 namespace {
 
 constexpr int width = 750;
 constexpr int height = 1334;
+
+/// Unloading the graphics driver loses what it has allocated for good, and LeakSanitizer would report that.
+void keep_driver_loaded()
+{
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_GL_LoadLibrary(nullptr);
+}
 
 } // namespace
 
@@ -40,6 +49,8 @@ Screenshot_Canvas::Screenshot_Canvas(Renderer renderer)
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Or SDL would turn Ctrl+C into an event that nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    static std::once_flag first_use;
+    std::call_once(first_use, keep_driver_loaded);
     offscreen = std::make_unique<Offscreen>();
 }
 

@@ -9,6 +9,7 @@ namespace {
 
 /// Points of a strip that are closer than this give it no direction.
 constexpr double shortest_segment = 0.25;
+constexpr double sharpest_mitre_cosine = -0.3;
 
 /// A place on a stroke, with the way and length that lead one pixel away from its middle.
 struct Rib {
@@ -40,26 +41,29 @@ std::vector<Rib> circle_ribs(Point center, double radius)
     return ribs;
 }
 
-/// Where two segments meet, the rib is longer so that both keep their width, but a hairpin grows no spike.
-Point mitre(Point before, Point after)
+/// Turns the strip's last rib toward a new segment. A mitre keeps both segments their width, but at a sharp
+/// turn it would grow a spike, so there the new segment gets a rib of its own.
+void join(std::vector<Rib>& ribs, Point outward)
 {
-    const double cosine = before.x * after.x + before.y * after.y;
-    return (before + after) * (1 / std::max(1 + cosine, 0.5));
+    const Rib last = ribs.back();
+    const double cosine = last.outward.x * outward.x + last.outward.y * outward.y;
+    if (cosine < sharpest_mitre_cosine) {
+        ribs.push_back({last.at, outward});
+    } else {
+        ribs.back().outward = (last.outward + outward) * (1 / (1 + cosine));
+    }
 }
 
 std::vector<Rib> strip_ribs(std::span<const Point> points)
 {
-    std::vector<Rib> ribs;
+    // The first rib has no direction yet, and joining gives it that of the first segment.
+    std::vector<Rib> ribs{{points.front(), {}}};
     for (const Point point : points) {
-        if (ribs.empty()) {
-            ribs.push_back({point, {}});
-            continue;
-        }
-        Rib& last = ribs.back();
-        const double length = distance(last.at, point);
+        const Point from = ribs.back().at;
+        const double length = distance(from, point);
         if (length >= shortest_segment) {
-            const Point outward = Point{last.at.y - point.y, point.x - last.at.x} * (1 / length);
-            last.outward = ribs.size() == 1 ? outward : mitre(last.outward, outward);
+            const Point outward = Point{from.y - point.y, point.x - from.x} * (1 / length);
+            join(ribs, outward);
             ribs.push_back({point, outward});
         }
     }
@@ -112,5 +116,7 @@ void add_ring(Painter& painter, Point center, double radius, double width)
 
 void add_line_strip(Painter& painter, std::span<const Point> points, double width)
 {
-    add_stroke(painter, strip_ribs(points), width);
+    if (!points.empty()) {
+        add_stroke(painter, strip_ribs(points), width);
+    }
 }

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 using namespace std::chrono_literals;
 
 constexpr std::size_t megabyte = 1 << 20;
-constexpr std::size_t budget = 96 * megabyte;
+constexpr std::size_t budget = 80 * megabyte;
 
 /// Land and backgrounds go soon after their room, without waiting for the budget to run out.
 constexpr std::size_t large_sheet = 4 * megabyte;
@@ -17,6 +21,14 @@ constexpr std::uint64_t pictures_until_stale = 300;
 constexpr auto patience_of_a_picture = 12ms;
 
 } // namespace
+
+Sprite_Cache::Sprite_Cache(Asset_Folder assets) : assets(std::move(assets))
+{
+#ifdef __GLIBC__
+    // Left to itself, the allocator keeps the room of freed pictures, once over for each loading thread.
+    mallopt(M_MMAP_THRESHOLD, megabyte);
+#endif
+}
 
 bool Sprite_Cache::Entry::arrives_within(std::chrono::nanoseconds time)
 {

@@ -13,7 +13,7 @@
 /// The sheets that have been drawn lately. Each is loaded on a thread of its own when it is first asked for.
 class Sprite_Cache {
 public:
-    explicit Sprite_Cache(Asset_Folder assets) : assets(std::move(assets)) {}
+    explicit Sprite_Cache(Asset_Folder assets);
 
     /// Waits for the sheet as long as it takes. Throws if it cannot be loaded.
     Sprite_Sheet& get(const Sprite& sprite, Edges edges);
