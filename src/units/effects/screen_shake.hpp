@@ -20,6 +20,9 @@ public:
     /// Rests where the view is now.
     void scr_Screen_Shake_New_Center();
 
+    /// The top left corner of the view at rest.
+    Point rest_point() const { return rest; }
+
 private:
     void step() override { screen_shake_step(); }
 
