@@ -48,7 +48,10 @@ TEST_P(Renderer_Test, ADroppedFramePaintsSurfacesButNotTheScreen)
     screen.set_watched(false);
     canvas.begin_frame(colors::black);
     canvas.clear_surface(surface, {colors::red});
-    canvas.paint_on(surface, [&] { canvas.fill_circle({30, 30}, 20, {.blend = Blend::Cut_Out}); });
+    canvas.paint_on(surface, [&] {
+        canvas.fill_rectangle({60, 0, 100, 40}, {.blend = Blend::Cut_Out});
+        canvas.fill_circle({30, 30}, 20, {.blend = Blend::Cut_Out});
+    });
     canvas.draw_surface(surface, {}, 1);
     EXPECT_TRUE(shows(80, 80, blue));
 
@@ -56,6 +59,7 @@ TEST_P(Renderer_Test, ADroppedFramePaintsSurfacesButNotTheScreen)
     canvas.begin_frame(colors::green);
     canvas.draw_surface(surface, {200, 200}, 1);
     EXPECT_TRUE(shows(230, 230, colors::green));
+    EXPECT_TRUE(shows(280, 220, colors::green));
     EXPECT_TRUE(shows(230, 270, colors::red));
 
     EXPECT_FALSE(canvas.is_lost(surface));

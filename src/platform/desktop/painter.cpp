@@ -85,8 +85,13 @@ void Painter::flush()
         } else {
             SDL_SetRenderDrawBlendMode(&renderer, blend_mode());
         }
-        SDL_RenderGeometry(&renderer, current_texture, vertices.data(), static_cast<int>(vertices.size()),
-                           indices.data(), static_cast<int>(indices.size()));
+        // The software renderer blends two triangles that make a rectangle whatever the mode, so it is given
+        // those of a cut-out singly.
+        const std::size_t at_once = plain && current_paint.blend == Blend::Cut_Out ? 3 : indices.size();
+        for (std::size_t first = 0; first < indices.size(); first += at_once) {
+            SDL_RenderGeometry(&renderer, current_texture, vertices.data(), static_cast<int>(vertices.size()),
+                               &indices[first], static_cast<int>(at_once));
+        }
     }
     vertices.clear();
     indices.clear();

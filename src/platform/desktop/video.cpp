@@ -40,6 +40,5 @@ Sdl_Ptr<SDL_Renderer> make_renderer(SDL_Window& window)
 {
     // SDL stops batching when the player names a renderer, unless it is told otherwise.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    const Muted_Stderr muted;
     return own(SDL_CreateRenderer(&window, -1, SDL_RENDERER_TARGETTEXTURE), "cannot draw in the window");
 }
