@@ -19,6 +19,10 @@ public:
     std::array<bool, Popup_i + 1> Popup_Sent{};
     std::array<bool, Message_i + 1> Message_Sent{};
 
+    // What loading left to the saves that follow.
+    bool save_is_off_limits = false;       ///< It could not be read, so this campaign must not replace it.
+    bool older_file_awaits_backup = false; ///< It becomes the backup once a save has succeeded.
+
     /// The pulsing highlight colour.
     Color UI_Juicy = colors::white;
 

@@ -14,6 +14,8 @@ public:
 
     std::string text() const;
 
+    bool has_section(const std::string& section) const { return sections.contains(section); }
+
     /// `fallback` when the key is missing or does not hold a finite number.
     double read_number(const std::string& section, const std::string& key, double fallback = 0) const;
     std::string read_string(const std::string& section, const std::string& key,

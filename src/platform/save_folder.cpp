@@ -84,7 +84,8 @@ bool Save_Folder::exists(const std::string& name) const
 Saved_Ini Save_Folder::read(const std::string& name) const
 {
     try {
-        return {File_State::Read, Ini(read_bytes(path_of(name)))};
+        const std::string bytes = read_bytes(path_of(name));
+        return {File_State::Read, Ini(bytes), !bytes.empty()};
     } catch (const std::system_error& error) {
         if (means_missing(error.code())) {
             return {File_State::Missing, {}};

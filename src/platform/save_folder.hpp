@@ -9,6 +9,7 @@ enum class File_State { Read, Missing, Unreadable };
 struct Saved_Ini {
     File_State state = File_State::Missing;
     Ini ini; ///< Empty unless the file was read.
+    bool has_bytes = false;
 };
 
 /// The folder of the player's files, which the first write makes.

@@ -24,7 +24,7 @@ struct Level_Card {
     std::vector<Reward> rewards;
 };
 
-Level_Card card_of_current_level(Game& game);
+Level_Card card_of_current_level(const Game& game);
 
 /// Draws the card with the bars above and below it. `blink` is the phase of whatever blinks.
-void draw_level_card(Game& game, Canvas& canvas, const Level_Card& card, bool blink);
+void draw_level_card(const Game& game, Canvas& canvas, const Level_Card& card, bool blink);

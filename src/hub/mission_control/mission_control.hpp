@@ -22,8 +22,11 @@ public:
     bool Timeout = false;       ///< The tap that closed a message must not also leave for the Arms Race.
     bool Arms_Race_Return_Enabled = false;
 
-    /// Whether a level's message is on its way. START waits for it.
+    /// Whether a level's message is on its way. Nobody leaves before it has arrived.
     bool Message_Incoming() const;
+
+    /// Whether the screen is fading toward a battle or the Arms Race. Nothing more can be chosen then.
+    bool is_leaving() const;
 
     // What an incoming message does to the screen.
     void hide_buttons();
@@ -37,14 +40,13 @@ private:
     void step() override;
     void draw_gui(Canvas& canvas) override;
 
+    void answer_buttons();
     void answer_start();
     void follow_current_level();
-    void answer_arrows();
     void choose(Level_Kind level);
     void rebuild_card();
-    void lock_buttons();
-    void count_down_to_leaving();
-    bool is_leaving() const { return Match_Countdown > 0 || Switching_To_Arms_Race_Counter > 0; }
+    void count_down_to_battle();
+    void count_down_to_arms_race();
 
     Level_Kind Previous_Level{};
     bool Blink = true;

@@ -19,7 +19,6 @@ bool scr_Save_Game(Game& game);
 
 /// Whether there is a campaign to go on with: a save, or an older file still to be migrated.
 bool has_campaign(const Save_Folder& folder, Difficulty_Level difficulty);
-bool has_save(const Save_Folder& folder, Difficulty_Level difficulty);
 bool has_backup(const Save_Folder& folder, Difficulty_Level difficulty);
 bool delete_save(Save_Folder& folder, Difficulty_Level difficulty);
 bool recover_save(Save_Folder& folder, Difficulty_Level difficulty);

@@ -30,7 +30,6 @@ private:
     void choose(Difficulty_Level difficulty);
     void fade_out_and_hand_over();
 
-    const Sprite* Intro_BG = nullptr;
     std::optional<Choice> choice;
     int Fade_In_Black = 50; ///< Percent.
     double Fade_To_Black_Alpha = 0;
