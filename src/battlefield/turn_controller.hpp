@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battlefield/edge_glow.hpp"
 #include "core/game.hpp"
 
 class obj_Pre_Squad;
@@ -31,6 +32,45 @@ public:
 
     /// Changes the phase; its entry runs on this object's next step.
     void begin_phase(Battle_Phase phase);
+
+private:
+    enum Turn_Alarm : std::uint8_t { end_tactical_alarm, opening_guard_alarm, threat_alarm };
+
+    void on_create() override;
+    void on_alarm(int index) override;
+    void step() override;
+    void draw_gui(Canvas& canvas) override;
+
+    void tick_battle_clock();
+    void offer_surrender();
+    void run_phase();
+
+    void enter_live_phase();
+    void run_live_phase();
+    void enter_squadron_phase();
+    void run_squadron_phase();
+    void enter_deploy_phase();
+
+    // In tactical_phase.cpp.
+    void cap_moves_per_round(int extra_player_ships);
+    void start_round();
+    void enter_tactical_phase();
+    void pay_income();
+    void run_tactical_phase();
+    void begin_turn();
+    void mark_threatened_units();
+    void choose_mover();
+    void end_tactical_phase();
+    void refresh_threats();
+    void run_ramming_round();
+    void enter_ramming_round();
+
+    bool Initialized = false;
+    bool First_Turn = true; ///< No move has been made yet, so none is charged.
+    bool Moving_Shipsies = false;
+    int Live_End_Counter = 0; ///< Steps of this live phase with nothing in the air.
+    int Battle_Ticker = 0;
+    Edge_Glow glow;
 };
 
 /// Passes the turn to the other side, if the side on the move has committed itself.

@@ -69,6 +69,7 @@ void Game_Rig::open_battle(const Battle_Plan& plan)
     for (const Fleet_Entry& ship : plan.fleet) {
         spawn_unit(game(), ship);
     }
+    wait_for([this] { return game().any<obj_Carrier>(); }, "the carrier");
     // Some setups start by themselves, with the carrier still on its way.
     wait_for(
         [this] { return !game().the<obj_Carrier>().Just_Created || game().mode() != Screen_Mode::Setup; },
@@ -99,5 +100,7 @@ void Game_Rig::enter_battle_room(Level_Kind level)
     step();
     game().info().g_Current_Level = level;
     game().controller().change_mode(Screen_Mode::Setup);
-    wait_for([this] { return game().any<obj_Carrier>(); }, "the board");
+    // The setup has not taken a step yet, so a replay's own fleet will keep clear of ships that are placed
+    // now.
+    wait_for([this] { return game().any<obj_Board_Controller>(); }, "the board");
 }

@@ -48,6 +48,15 @@ public:
     /// Gives up its claim on the quadrant it was heading for.
     void scr_Destroy_Target_Node();
 
+    /// A new tactical phase: the last move is forgotten, and it may make another unless it is cooling down.
+    void prepare_for_round()
+    {
+        route.clear();
+        Move_Traveled = 0;
+        Move_Moving = false;
+        Move_Available = Cool_Down == 0;
+    }
+
 protected:
     obj_Ships(Kind kind, const Sprite& sprite, Scale scale);
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "battlefield/board.hpp"
+
+class Canvas;
+class obj_Ships;
+
+/// The lines between the quadrants' centres, and the dots on them. A marked quadrant's dot pulses in green.
+class Board_Grid {
+public:
+    void pulse();
+    void draw_lines(Canvas& canvas, const Quad_Map<bool>& marks) const;
+    void draw_dots(Canvas& canvas, const Quad_Map<bool>& marks, bool with_marked) const;
+
+private:
+    static constexpr double smallest_mark = 4;
+    static constexpr double largest_mark = 6;
+
+    double Circle_Array_Pulsate = smallest_mark;
+    double Circle_Array_Pulsate_Alpha = 1;
+    bool Circle_Array_Pulsate_Up = true;
+};
+
+/// The breathing green disc under what the player has selected.
+class Selection_Highlight {
+public:
+    void draw(Canvas& canvas, Quad quad);
+
+private:
+    double Pulsate = 0;
+    double Pulsate_Alpha = 0.5;
+    bool Pulsate_Switch = true;
+};
+
+/// The route drawn for a ship so far: green as far as the ship will get, grey beyond.
+void draw_route(Canvas& canvas, const obj_Ships& ship);
