@@ -16,7 +16,7 @@ class obj_Tutorial_Popup;
 struct Roster_Row {
     Handle<obj_Ships> ship;
     Kind kind;
-    double scrap_value = 0;
+    int scrap_value = 0;
     bool alive = true;
     bool support_request = false; ///< Only enemy ships ask for air support.
 };
@@ -39,6 +39,9 @@ public:
 
     /// Made by the script's first run in a tactical phase.
     std::optional<AI_Grids> grids;
+
+    /// The grids, which are made now if there are none yet.
+    AI_Grids& planning_grids() { return grids ? *grids : grids.emplace(); }
 
     Point Raid_Target{UI_x(0.5), UI_y(0.95)}; ///< Where bomber raids aim.
     bool Bomber_Raid_Request = false;
@@ -72,6 +75,8 @@ private:
     void step() override;
 
     void point_out_the_blockade();
+    Ship_Roster& roster_of(const obj_Ships& ship);
+    Roster_Row* row_of(const obj_Ships& ship); ///< Null until the ship has enlisted.
 
     bool on = true;
     std::unique_ptr<Level_Script> script;
@@ -82,6 +87,3 @@ bool scr_AI_Anyone_Moving(const Game& game);
 
 /// Commits the move of the side whose turn it is: the turn passes once nothing moves.
 void scr_AI_Turn_End(Game& game);
-
-/// Gives each of the player's surface markers its worth as a target.
-void scr_AI_Update_Target_Values(Game& game);

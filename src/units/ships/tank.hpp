@@ -10,7 +10,6 @@ public:
     /// Where it drives to before it takes any order. Without one it stays where it was made.
     std::optional<Point> Start;
     bool Approaching = true;
-    bool Path_Set = false; ///< The AI has found it a route.
 
 private:
     void step() override;
