@@ -69,7 +69,6 @@ private:
 class obj_Player2 : public Player_Record {
 public:
     int World = 1;
-    std::optional<Kind> Upgraded_Object; ///< What its last level-up raised.
 
 private:
     void on_create() override;

@@ -32,6 +32,9 @@ inline constexpr const char* ok = "OK";
 inline constexpr const char* enemy_ships_destroyed = "Enemy Ships Destroyed";
 inline constexpr const char* friendly_ships_lost = "Friendly Ships Lost";
 inline constexpr const char* scrap = "Scrap: ";
+inline constexpr const char* oil_earned = "Oil: ";
+inline constexpr const char* exp_earned = "EXP: ";
+inline constexpr const char* exp = "EXP";
 inline constexpr const char* salvage = "SALVAGE";
 inline constexpr const char* no_guns_salvaged = "NO GUNS SALVAGED";
 inline constexpr const char* battle_was_lost = "The battle was lost.";
@@ -41,6 +44,7 @@ inline constexpr const char* take_this_and_continue = "Take this and continue th
 inline constexpr const char* command_level = "Command Level ";
 inline constexpr const char* guns = "Guns: ";
 inline constexpr const char* objective = "Objective";
+inline constexpr const char* destroy_enemy_carrier = "Destroy Enemy Carrier";
 inline constexpr const char* objective_failed = "You failed to achieve the objective";
 inline constexpr const char* promotion = "PROMOTION";
 inline constexpr const char* promoted_to = "You've been promoted to";
@@ -50,6 +54,7 @@ inline constexpr const char* new_technology = "NEW TECHNOLOGY: ";
 // The Arms Race.
 inline constexpr const char* arms_race = "ARMS RACE";
 inline constexpr const char* available = "AVAILABLE";
+inline constexpr const char* level = "LEVEL ";
 inline constexpr const char* research_one_science = "RESEARCH (1 SCIENCE)";
 inline constexpr const char* upgrade = "UPGRADE";
 inline constexpr const char* oil = "OIL";
@@ -63,6 +68,11 @@ inline constexpr const char* equipped = "EQUIPPED";
 inline constexpr const char* unequip = "X";
 inline constexpr const char* quantity = "QUANTITY";
 inline constexpr const char* refine_scrap = "REFINE SCRAP";
+inline constexpr const char* scientist_recovered = "You've recovered a Scientist.";
+inline constexpr const char* plus_one = " + 1";
+inline constexpr const char* scientist_can_research =
+    "You can use the scientist to research a new technology!";
+inline constexpr const char* enemy_has_acquired = "Our intelligence reports that the enemy has aquired";
 
 // Mission Control.
 inline constexpr const char* battle_header = "BATTLE ";

@@ -1,0 +1,122 @@
+#include "campaign/results/parade.hpp"
+
+#include "assets.hpp"
+#include "battlefield/board_geometry.hpp"
+#include "campaign/level_record.hpp"
+#include "campaign/results/results_style.hpp"
+#include "campaign/results/rewards.hpp"
+#include "campaign/results/salvage.hpp"
+#include "core/data/unit_types.hpp"
+#include "core/game_controller.hpp"
+#include "core/player_records.hpp"
+#include "hub/progress.hpp"
+#include "units/effects/explosions.hpp"
+#include "units/weapons/guns.hpp"
+
+namespace {
+
+constexpr double icon_angle = 45;
+constexpr double ship_end_scale = 0.3;
+constexpr double carrier_end_scale = 0.6;
+constexpr double shrink_factor = 0.8;
+
+/// As many as the box has room for.
+constexpr int most_losses_shown = 12;
+
+struct Icon_Rows {
+    Point first;
+    double spacing;
+    int icons_to_a_row;
+
+    constexpr Point place_of(int icon) const
+    {
+        const int row = icon / icons_to_a_row;
+        return first + Point{spacing * (icon % icons_to_a_row), UI_y(0.08) * row};
+    }
+};
+
+constexpr Icon_Rows enemy_rows{.first = {UI_x(0.18), UI_y(0.4)}, .spacing = UI_x(0.13), .icons_to_a_row = 6};
+constexpr Icon_Rows player_rows{.first = {UI_x(0.2), UI_y(0.65)}, .spacing = UI_x(0.26), .icons_to_a_row = 3};
+
+} // namespace
+
+obj_Match_Ender_Ship::obj_Match_Ender_Ship(const Fleet_Entry& wreck, Color side_color)
+    : Ship(wreck), side_color(side_color)
+{
+    depth = results_piece_depth;
+}
+
+void obj_Match_Ender_Ship::step()
+{
+    const double End_Scale = is_carrier() ? carrier_end_scale : ship_end_scale;
+    appearing = Image_Scale > End_Scale;
+    Image_Scale = appearing ? Image_Scale * shrink_factor : End_Scale;
+}
+
+void obj_Match_Ender_Ship::explode(Match_Rewards& rewards)
+{
+    fling_scrap();
+    make_explosion(game(), position(), 1).depth = results_effect_depth;
+    if (game().controller().g_Sound_On) {
+        game().scr_RSound(snd_Explosion, 0, 0.5, 0.5);
+    }
+    for (const std::optional<Kind>& gun : Ship.guns) {
+        const Point slot = gun_slot_place(static_cast<int>(rewards.Dropped_Guns.size()));
+        if (gun && scr_Get_Gun(game(), rewards, *gun)) {
+            game().create<obj_Gun_Salvage>(position(), *gun, slot);
+        }
+    }
+    destroy();
+}
+
+void obj_Match_Ender_Ship::fling_scrap()
+{
+    const bool factory_shares = world_1_is_finished(game());
+    for (int piece = 0; piece < (factory_shares ? 3 : 5); ++piece) {
+        game().create<obj_Scrap_Salvage>(position(), mission_scrap_place);
+        if (factory_shares) {
+            game().create<obj_Scrap_Factory_Salv>(position());
+        }
+    }
+}
+
+void obj_Match_Ender_Ship::draw(Canvas& canvas)
+{
+    if (is_carrier()) {
+        canvas.draw_sprite(spr_Enemy_Carrier, position(), {.scale = Image_Scale, .angle = icon_angle});
+        return;
+    }
+    const Ship_Info& info = ship_info(Ship.kind);
+    canvas.draw_sprite(*info.sprite, position(), {.scale = Image_Scale, .angle = icon_angle});
+    canvas.draw_sprite(*info.sprite, position(),
+                       {.frame = 1, .scale = Image_Scale, .angle = icon_angle, .color = side_color});
+    for (std::size_t slot = 0; slot < Ship.guns.size(); ++slot) {
+        if (const std::optional<Kind> gun = Ship.guns[slot]) {
+            const Point mount =
+                point_ahead(position(), icon_angle, info.gun_slot_offsets[slot] * Image_Scale * 0.8);
+            canvas.draw_sprite(scr_Whats_The_Sprite(*gun), mount,
+                               {.scale = Image_Scale * 0.6, .angle = icon_angle});
+        }
+    }
+}
+
+void Parade::step(Game& game)
+{
+    if (latest && latest->is_appearing()) {
+        return;
+    }
+    const std::vector<Fleet_Entry>& sunk = game.current_level().Ships;
+    const std::vector<Fleet_Entry>& lost = game.player1().Match_Ships_Lost;
+    const int enemy_ships = static_cast<int>(sunk.size());
+    const int loss = shown - enemy_ships - 1;
+
+    if (shown <= enemy_ships) {
+        const Fleet_Entry wreck =
+            shown < enemy_ships ? sunk[shown] : Fleet_Entry{.kind = Kind::obj_AI_Carrier};
+        latest = &game.create<obj_Match_Ender_Ship>(enemy_rows.place_of(shown), wreck, g_Enemy_Color);
+        ++shown;
+    } else if (loss < std::ssize(lost) && loss < most_losses_shown) {
+        latest = &game.create<obj_Match_Ender_Ship>(player_rows.place_of(loss), lost[loss], g_Player_Color);
+        ++shown;
+    }
+}
