@@ -1,28 +1,9 @@
 #pragma once
 
-#include "units/battle_unit.hpp"
+#include "units/aircraft/flying_unit.hpp"
 
 class obj_Carriers;
 class Squadron_Record;
-
-/// Whatever flies and can be shot down or flown into: fighters, bombers and helicopters.
-class Flying_Unit : public Battle_Unit {
-public:
-    bool Taking_Off = true;
-
-protected:
-    Flying_Unit(Kind kind, Side side);
-
-    void collide() override;
-
-    /// Makes its marker at the first call, and keeps it on the unit.
-    void carry_marker();
-    void crash();
-    void draw_airframe(Canvas& canvas, double angle) const;
-
-    double Image_Scale = 0;
-    double ramming_factor = 2; ///< On its own hit points, as the damage to a stronger aircraft that it hits.
-};
 
 /// A fighter or a bomber: it takes off, flies its squadron's route, fights on the way and lands.
 class obj_Aircraft : public Flying_Unit {
@@ -78,6 +59,8 @@ private:
         Point position;
         double direction = 0;
         double speed = 0;
+
+        void head_for(Point goal, double pace);
     };
 
     obj_Carriers* own_carrier() const;
@@ -92,13 +75,13 @@ private:
     void scr_Landing();
     void die();
     void leave_squadron();
-    void send_token_home() const;
+    void return_to_carrier();
     void trail_afterburner() const;
+    bool both_carriers_exist() const;
 
     Airframe airframe;
     Path_Finder leader;
     double Adjusted_Direction = 0;
-    bool Direction_First_Set = false;
     bool Approach = false; ///< Past the landing point.
     int Afterburner_Timer = 90;
     bool Can_Shoot = false;

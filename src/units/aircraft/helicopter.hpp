@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/aircraft/aircraft.hpp"
+#include "units/aircraft/flying_unit.hpp"
 
 /// An enemy raider that creeps up on the player's carrier and shells it, whatever the phase.
 class obj_Helicopter : public Flying_Unit {

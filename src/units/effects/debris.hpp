@@ -49,7 +49,9 @@ public:
 
 private:
     void on_create() override;
+    void on_alarm(int index) override;
     void step() override;
+    void trail_smoke() const;
     double share_of_full_size() const;
 
     Debris_Burst burst;

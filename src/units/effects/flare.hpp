@@ -10,3 +10,6 @@ private:
 
     int Life = 45;
 };
+
+/// One step's fire and smoke of a flare or an afterburner.
+void burn_brightly(Game& game, Point at);

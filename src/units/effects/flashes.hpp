@@ -13,6 +13,20 @@ struct Flash_Shape {
     double Final_Grow_Size;
 };
 
+namespace flashes {
+
+// clang-format off
+//                                       life  size  alpha  middle  max alpha  shrink  grow
+inline constexpr Flash_Shape gun_muzzle   {3,   0.6,  0.8,   2,      0.4,       0.5,    1};
+inline constexpr Flash_Shape heavy_muzzle {3,   1,    0.8,   2,      0.8,       0.5,    1};
+inline constexpr Flash_Shape flak_muzzle  {3,   0.5,  0.8,   2,      0.3,       0.3,    1};
+inline constexpr Flash_Shape gun_hit      {2,   0.3,  0.2,   0.1,    0.5,       0.3,    0.5};
+inline constexpr Flash_Shape heavy_hit    {6,   1,    0,     0.5,    0.6,       0.5,    2};
+inline constexpr Flash_Shape bomb_hit     {2,   0.7,  0.8,   0.5,    0.5,       0.3,    1};
+// clang-format on
+
+} // namespace flashes
+
 /// A white glow at a muzzle or a point of impact.
 class obj_Flash : public obj_Particles {
 public:
@@ -21,7 +35,7 @@ public:
 private:
     void step() override;
 
-    Flash_Shape shape;
+    Flash_Shape curve;
     int Life = 0;
 };
 

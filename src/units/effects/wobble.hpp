@@ -2,6 +2,8 @@
 
 #include "platform/geometry.hpp"
 
+#include <optional>
+
 class Game_Object;
 
 /// The rocking of a unit after a hit or a shot. The defaults are a ship's.
@@ -27,7 +29,7 @@ private:
     double wobble_max = 2;
 
     Point swing; ///< One pixel along the line it rocks on.
-    Point offset;
+    std::optional<Point> rest;
     double phase = 0;
     double wobble_intensity = 0;
 };

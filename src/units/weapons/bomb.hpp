@@ -16,6 +16,7 @@ private:
     void step() override;
 
     void strike(Combatant& target);
+    void special_blast(Point center, double damage) const;
     void burn_ships_within(double radius, double damage) const;
 
     double spin = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/hints.hpp"
 #include "units/battle_unit.hpp"
 #include "units/weapons/projectiles.hpp"
 
@@ -37,26 +38,33 @@ protected:
 
     void on_create() override;
     void on_alarm(int index) override;
-    void end_step() override;
-    void draw(Canvas& canvas) override;
+    void end_step() override { scr_Gun_Behavior(); }
+    void draw(Canvas& canvas) override { scr_Draw_Gun(canvas); }
 
+    /// Surface targets first, unless a kind says otherwise.
     virtual Combatant* find_target() const;
     virtual void fire(Combatant& target) = 0;
+    virtual void draw_ammunition(Canvas& /*canvas*/) const {}
 
     Combatant* surface_target() const;
     Combatant* air_target() const;
     Point muzzle() const;
     Shot shot_at(Combatant& target) const;
+    Shot heavy_shot_at(Combatant& target) const;
+    void offer_hint(Hint hint) const;
 
     bool Reloading = false;
     int Shots_Per_Round = 0;
 
 private:
     void scr_Get_Info_Guns();
+    void scr_Gun_Behavior();
     void follow_hull();
     void fight();
     bool aim_at(const Combatant& target);
     void sweep();
+    void scr_Draw_Gun(Canvas& canvas);
+    void blink_power_sign(Canvas& canvas);
     void turn_toward(double goal_bearing, double share_of_turn_speed);
 
     Kind gun_kind;
@@ -65,7 +73,6 @@ private:
     int Reload_Time = 0;
     int Shot_Round_Time = 0;
 
-    bool Check_Level = true;
     bool Target_Aquired = false;
     bool Between_Rounds = false;
     int Current_Round = 0;

@@ -16,7 +16,7 @@ private:
 
     bool has_lost_target() const;
     void find_new_target();
-    void home_on(Combatant& target);
+    void home_on(const Combatant& target);
     void strike(Combatant& target);
     void leave_trail();
 

@@ -14,9 +14,18 @@ public:
 protected:
     obj_Projectiles(Side side, Combatant* target);
 
-    /// A flash just in front of the projectile, and one just behind it.
+    /// A launch flashes just over the projectile, and an impact just under the explosions.
     void flash_over(const Flash_Shape& shape) const;
     void flash_under(const Flash_Shape& shape) const;
+
+    /// Turns its nose and its course to `goal`.
+    void head_for(Point goal, double new_speed);
+
+    /// One puff for each pixel of its speed.
+    void trail_smoke(const Particle_Type& smoke) const;
+
+    /// Two flickering frames of exhaust, the second at half opacity.
+    void draw_flame(Canvas& canvas, Point nozzle, double scale, double first_alpha) const;
 
     /// Whether the target is within `reach` on both axes.
     bool has_reached(const Combatant& target, double reach) const;

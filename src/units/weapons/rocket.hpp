@@ -10,11 +10,11 @@ public:
     bool Death_Spiral = false;
 
 private:
-    void on_create() override;
     void step() override {}
     void end_step() override;
     void draw(Canvas& canvas) override;
 
+    void show_launch() override;
     void strike(Combatant& target) override;
     void leave_trail() const override;
 

@@ -18,30 +18,30 @@ protected:
 
     Aimed_Shot(const Shot& shot, const Ballistics& ballistics);
 
+    void on_create() override;
     void step() override { fly(); }
 
     /// One step of the flight.
     void fly();
 
+    virtual void show_launch() = 0;
     virtual Target_Class class_of(const Combatant& target) const { return target.Type; }
-    virtual double accuracy() const;
     virtual void strike(Combatant& target) = 0;
     virtual void leave_trail() const;
 
-    void damage_aircraft(Combatant& target) const;
+    void strike_aircraft(Combatant& target);
     void damage_surface(Combatant& target, double kick) const;
 
-    /// The hit of an artillery shell, a rocket or a torpedo on a hull.
+    /// The hit of an artillery shell, a rocket or a torpedo.
     void heavy_strike(Combatant& target, const Sound& first_sound, const Sound& second_sound);
-    void recoil() const;
     void throw_sparks() const;
-
-    Shot_Terms terms;
 
 private:
     void take_aim(const Combatant& target);
     void change_size();
+    void recoil() const;
 
+    Shot_Terms terms;
     Ballistics ballistics;
     Handle<Combatant> Owners_Owner;
     bool First_Step = true;
@@ -55,7 +55,7 @@ public:
     explicit obj_Gunshot(const Shot& shot);
 
 private:
-    void on_create() override;
+    void show_launch() override;
     Target_Class class_of(const Combatant& target) const override;
     void strike(Combatant& target) override;
 };
@@ -65,7 +65,7 @@ public:
     explicit obj_Distance_Gunshot(const Shot& shot);
 
 private:
-    void on_create() override;
+    void show_launch() override;
     void strike(Combatant& target) override;
     void leave_trail() const override;
 };
@@ -75,7 +75,7 @@ public:
     explicit obj_AA_Gunshot(const Shot& shot);
 
 private:
-    void on_create() override;
+    void show_launch() override;
     void strike(Combatant& target) override;
 };
 
@@ -84,7 +84,7 @@ public:
     explicit obj_Torpedo(const Shot& shot);
 
 private:
-    void on_create() override;
+    void show_launch() override;
     void strike(Combatant& target) override;
     void leave_trail() const override;
 };
