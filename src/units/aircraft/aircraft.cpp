@@ -10,6 +10,7 @@
 #include "squadrons/squadron_record.hpp"
 #include "units/carriers/carrier_base.hpp"
 #include "units/effects/flare.hpp"
+#include "units/target_markers.hpp"
 #include "units/weapons/missile.hpp"
 
 namespace {
@@ -244,7 +245,7 @@ void obj_Aircraft::return_to_carrier()
 {
     leave_squadron();
     Self_Target_Instance.destroy();
-    game().create<obj_Reclaim_Ready>(position(), airframe.Ready_Cost, *own_carrier());
+    game().create<obj_Reclaim_Ready>(position(), Player_Side, airframe.Ready_Cost);
     destroy();
 }
 
