@@ -21,10 +21,8 @@
 
 namespace {
 
-using enum Kind;
-
-const Fleet_Entry aa_destroyer{.kind = obj_Destroyer, .guns = {obj_AA_Gun}};
-const Fleet_Entry plain_cruiser{.kind = obj_Cruiser, .guns = {obj_Deck_Gun, obj_Deck_Gun}};
+const Fleet_Entry aa_destroyer{.kind = Kind::obj_Destroyer, .guns = {Kind::obj_AA_Gun}};
+const Fleet_Entry plain_cruiser{.kind = Kind::obj_Cruiser, .guns = {Kind::obj_Deck_Gun, Kind::obj_Deck_Gun}};
 
 class Match_Setup : public testing::Test, public Game_Rig {
 protected:
@@ -32,7 +30,7 @@ protected:
     {
         open_setup({.level = level, .fleet = std::move(fleet), .prepare = [scrap](Game& game) {
                         game.player1().Scrap = scrap;
-                        game.player1().My_Tech_Tree[obj_Destroyer].owned = true;
+                        game.player1().My_Tech_Tree[Kind::obj_Destroyer].owned = true;
                     }});
     }
 
@@ -79,7 +77,7 @@ TEST_F(Match_Setup, CarriedShipsArePlacedLastFirstOnFreeHomeWaters)
 
     tap_quad({3, 7});
     tap_quad({4, 7});
-    EXPECT_EQ(unit_on({3, 7})->kind(), obj_Cruiser);
+    EXPECT_EQ(unit_on({3, 7})->kind(), Kind::obj_Cruiser);
     EXPECT_EQ(guns_on({4, 7}), aa_destroyer.guns);
     EXPECT_TRUE(ok_starts_the_match());
     EXPECT_TRUE(played(snd_Engage));
@@ -91,20 +89,20 @@ TEST_F(Match_Setup, CarriedShipsArePlacedLastFirstOnFreeHomeWaters)
 TEST_F(Match_Setup, ShipsAreBoughtWithScrapUpToTheLimit)
 {
     open(400);
-    tap_ship_button(obj_Cruiser);
+    tap_ship_button(Kind::obj_Cruiser);
     EXPECT_FALSE(setup().Ship_In_Hand) << "cruisers are not researched";
 
-    tap_ship_button(obj_Destroyer);
+    tap_ship_button(Kind::obj_Destroyer);
     tap_quad({2, 7});
     EXPECT_TRUE(game().the<obj_Destroyer>().Im_A_Sucker);
 
     // With a spot chosen beforehand, the ship goes there and is offered its guns.
     tap_quad({4, 8});
-    tap_ship_button(obj_Destroyer);
+    tap_ship_button(Kind::obj_Destroyer);
     EXPECT_TRUE(game().the<Upgrade_Menu>().Selected_Ship_ID.get() == unit_on({4, 8}));
 
     tap(setup().Return_Button_ID->tap_point());
-    tap_ship_button(obj_Destroyer);
+    tap_ship_button(Kind::obj_Destroyer);
     EXPECT_TRUE(shows("SHIP LIMIT REACHED"));
     step(60);
     EXPECT_TRUE(shows("LIMIT:"));
@@ -124,7 +122,7 @@ TEST_F(Match_Setup, OkAsksForAShipEveryTimeWhileOneCanBeBought)
 TEST_F(Match_Setup, APlayerWithNoShipsAndNoScrapSailsWithTheCarrierAlone)
 {
     open(49);
-    tap_ship_button(obj_Destroyer);
+    tap_ship_button(Kind::obj_Destroyer);
     EXPECT_FALSE(setup().Ship_In_Hand);
     EXPECT_TRUE(ok_starts_the_match());
 }
@@ -153,19 +151,19 @@ TEST_F(Match_Setup, TheBlockadeTakesTwoDestroyersOrPatience)
 TEST_F(Match_Setup, GunsComeFromTheStockHighestSlotFirst)
 {
     open(0, {plain_cruiser});
-    game().player1().Gun_Inventory[obj_AA_Gun] = 1;
-    game().player1().Gun_Inventory[obj_Rocket] = 2;
+    game().player1().Gun_Inventory[Kind::obj_AA_Gun] = 1;
+    game().player1().Gun_Inventory[Kind::obj_Rocket] = 2;
     tap_quad({2, 7});
     tap_quad({2, 7});
 
-    tap_gun_button(obj_AA_Gun);
-    EXPECT_EQ(guns_on({2, 7}), (Gun_Loadout{obj_Deck_Gun, obj_AA_Gun}));
-    EXPECT_TRUE(game().the<Upgrade_Menu>().button_for(obj_AA_Gun)->Locked)
+    tap_gun_button(Kind::obj_AA_Gun);
+    EXPECT_EQ(guns_on({2, 7}), (Gun_Loadout{Kind::obj_Deck_Gun, Kind::obj_AA_Gun}));
+    EXPECT_TRUE(game().the<Upgrade_Menu>().button_for(Kind::obj_AA_Gun)->Locked)
         << "neither researched nor in stock";
 
-    tap_gun_button(obj_Rocket);
-    tap_gun_button(obj_Rocket);
-    EXPECT_EQ(game().player1().Gun_Inventory[obj_Rocket], 1) << "the slot already had one";
+    tap_gun_button(Kind::obj_Rocket);
+    tap_gun_button(Kind::obj_Rocket);
+    EXPECT_EQ(game().player1().Gun_Inventory[Kind::obj_Rocket], 1) << "the slot already had one";
     EXPECT_EQ(guide_points(guns_on({2, 7})), (Guide_Points{.air = 2, .sea = 3}));
 
     for (const auto& ring : game().all<obj_Gun_Selector_Button>()) {
@@ -173,25 +171,25 @@ TEST_F(Match_Setup, GunsComeFromTheStockHighestSlotFirst)
             tap(over(ring.position()));
         }
     }
-    tap_gun_button(obj_Deck_Gun);
-    EXPECT_EQ(guns_on({2, 7}), (Gun_Loadout{obj_Rocket, obj_Deck_Gun}));
-    EXPECT_EQ(game().player1().Gun_Inventory[obj_AA_Gun], 0) << "a gun that is taken out is gone";
+    tap_gun_button(Kind::obj_Deck_Gun);
+    EXPECT_EQ(guns_on({2, 7}), (Gun_Loadout{Kind::obj_Rocket, Kind::obj_Deck_Gun}));
+    EXPECT_EQ(game().player1().Gun_Inventory[Kind::obj_AA_Gun], 0) << "a gun that is taken out is gone";
 }
 
 TEST_F(Match_Setup, BuyingAGunTakesASecondTapAndItsPrice)
 {
     open(149, {plain_cruiser});
-    game().player1().My_Tech_Tree[obj_AA_Gun].owned = true;
+    game().player1().My_Tech_Tree[Kind::obj_AA_Gun].owned = true;
     tap_quad({2, 7});
     tap_quad({2, 7});
 
-    tap_gun_button(obj_AA_Gun);
+    tap_gun_button(Kind::obj_AA_Gun);
     EXPECT_TRUE(shows("BUY"));
     EXPECT_EQ(game().player1().Scrap, 149);
     for (int taps = 0; taps < 3; ++taps) {
-        tap_gun_button(obj_AA_Gun);
+        tap_gun_button(Kind::obj_AA_Gun);
     }
-    EXPECT_EQ(guns_on({2, 7}), (Gun_Loadout{obj_Deck_Gun, obj_AA_Gun}));
+    EXPECT_EQ(guns_on({2, 7}), (Gun_Loadout{Kind::obj_Deck_Gun, Kind::obj_AA_Gun}));
     EXPECT_EQ(game().player1().Scrap, 74);
     EXPECT_TRUE(shows("BUY")) << "the second gun stays on offer";
 }
@@ -200,7 +198,7 @@ TEST_F(Match_Setup, GunsInStockArePointedOutInTheSecondWorld)
 {
     open(0, {aa_destroyer}, Level_Kind::obj_lvl_2_1);
     game().player2().World = 2;
-    game().player1().Gun_Inventory[obj_Distance_Cannon] = 1;
+    game().player1().Gun_Inventory[Kind::obj_Distance_Cannon] = 1;
     game().info().Popup_Sent[HINT_GUNS_IN_STOCK] = false;
     tap_quad({2, 7});
     close_hint(HINT_GUNS_IN_STOCK);
