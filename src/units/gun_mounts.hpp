@@ -3,6 +3,10 @@
 #include "core/fleet_entry.hpp"
 #include "units/battle_unit.hpp"
 
+#include <vector>
+
+class obj_Guns;
+
 /// A unit that holds one quadrant and has mounts for guns: a ship, a tank or an installation.
 class Armed_Unit : public Battle_Unit {
 public:
@@ -23,9 +27,11 @@ public:
 protected:
     void mount_new_guns();
 
-    /// Whether the battle has begun, and the game controller has done with entering it.
-    bool battle_is_running() const;
+    /// Makes its marker, if it has none, and keeps it on the hull.
+    void carry_marker();
 
     /// The unit's end: it is destroyed in an explosion and a flash.
     void blow_up();
+
+    std::vector<Handle<obj_Guns>> turrets;
 };

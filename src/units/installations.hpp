@@ -20,9 +20,6 @@ public:
 
 private:
     void step() override;
-    void signal_power_down();
-
-    bool Power_Down_Signalled = false;
 };
 
 /// Feeds every emplacement: their guns fall silent when it is destroyed.

@@ -10,6 +10,7 @@ class Canvas;
 class Target_Mark {
 public:
     static constexpr int fully_grown = 15;
+    static constexpr int threat_countdown = 45;
     static constexpr int no_countdown = -1;
 
     bool Squad_Target = false;    ///< The planned bomber run passes over the unit.

@@ -25,6 +25,7 @@ private:
 
     void settle_on_station();
     void react_to_damage();
+    void fail_replay_if_sunk();
     void ram();
     void draw_hull(Canvas& canvas) const;
 };

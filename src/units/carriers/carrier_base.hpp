@@ -49,10 +49,11 @@ protected:
     bool glide_to_station();
     void place_marker(Point at, double scale);
     void shake_screen_if_hit(double shake_per_point, double strongest);
-    /// True in the one step in which its loss ends the battle.
-    bool end_battle_if_sunk();
+    void end_battle_if_sunk();
     void count_returned_point();
     bool is_ramming() const;
+    /// One step of ramming: down the screen for `way` 1, up it for -1.
+    void ram_ahead(int way);
 
     void draw_parked_planes(Canvas& canvas, const Sprite& plane, const Parking_Rows& rows,
                             double Plane_Line_Angle) const;

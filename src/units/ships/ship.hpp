@@ -38,15 +38,10 @@ public:
     double Under_Fire_Bar_Alpha = 0;
     bool Draw_Health = true;
     bool Ship_Highlight = false; ///< A power-up offers it as a choice.
-    bool Need_UI_Animation = false;
-    bool UI_Animation_Created = false;
     bool Im_A_Sucker = false; ///< Just bought: it is being built from scrap.
 
     /// Whether the quadrant is within one move as the crow flies, and not the player carrier's.
     bool scr_Ship_Movement_Check(Quad quad) const;
-
-    /// Gives up its claim on the quadrant it was heading for.
-    void scr_Destroy_Target_Node();
 
     /// A new tactical phase: the last move is forgotten, and it may make another unless it is cooling down.
     void prepare_for_round()
@@ -64,8 +59,8 @@ protected:
 
     // What differs between the kinds.
     virtual bool can_cross(Quad quad) const;
-    virtual void leave_wake() {}
-    virtual void get_under_way();
+    virtual void leave_wake();
+    virtual void sound_engines();
     virtual void claim(Quad quad);
     virtual void meet_closed_quad();
 
@@ -73,16 +68,19 @@ protected:
     void scr_Ready_Ship_For_Battle();
     void steady_outside_live_phase();
     void navigate();
+    void park();
     void return_to_quad_center();
     bool has_left_its_quad() const { return quad_at(position()) != My_Quad; }
     void enter_new_quad();
+    void release_quad();
     void turn_picture();
+    void rock();
     void clear_reached_target_node();
     void die(double debris_depth);
 
     // The pieces of its picture.
     void scr_Ship_Predraw(Canvas& canvas);
-    void draw_hull(Canvas& canvas, double shadow_darkness, double alpha = 1) const;
+    void draw_hull(Canvas& canvas, double shadow_darkness = 1.2, double alpha = 1) const;
 
     double Move_Speed = 0;
     double Rotation_Speed = 0;
@@ -91,8 +89,8 @@ private:
     void scr_Ship_Player_Side();
     void scr_Get_Info_Ships();
     void follow_route();
-    void reach_waypoint();
-    void park();
+    void head_for(Point waypoint);
+    void reach_waypoint(Point waypoint);
     void record_loss();
 
     int Move_Traveled = 0;

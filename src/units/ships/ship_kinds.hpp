@@ -16,12 +16,8 @@ protected:
     virtual void draw_afloat(Canvas& canvas) = 0;
 
 private:
-    void leave_wake() override;
-    void get_under_way() override;
-
     void build_from_scrap();
     void animate_threat();
-    void reveal_reach();
     void sail();
     void sink();
 
@@ -63,6 +59,5 @@ public:
     obj_Battleship();
 
 private:
-    void on_create() override;
     void draw_afloat(Canvas& canvas) override;
 };

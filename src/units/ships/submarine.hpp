@@ -13,13 +13,11 @@ public:
     double Alpha = 0;       ///< 0 submerged, 1 fully surfaced.
 
 private:
-    void on_create() override;
     void on_alarm(int index) override;
     void step() override;
     void draw(Canvas& canvas) override;
 
     void leave_wake() override;
-    void get_under_way() override;
     void claim(Quad quad) override;
     void meet_closed_quad() override;
 

@@ -15,6 +15,8 @@ private:
     void step() override;
     void draw(Canvas& canvas) override;
     bool can_cross(Quad quad) const override;
+    void leave_wake() override {}
+    void sound_engines() override {}
 
     void drive_in();
     void drive();
