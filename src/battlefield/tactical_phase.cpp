@@ -195,7 +195,7 @@ void obj_Turn_Controller::begin_turn()
 void obj_Turn_Controller::mark_threatened_units()
 {
     for (obj_Ships& ship : game().all<obj_Ships>()) {
-        scr_Destroy_Target_Node(ship);
+        ship.scr_Destroy_Target_Node();
         ship.mark.Tactical_Target_On = scr_Tactical_Targeting(ship) > 0;
     }
     for (obj_Carriers& carrier : game().all<obj_Carriers>()) {

@@ -29,18 +29,12 @@ Armed_Unit& spawn_with_standard_guns(Game& game, const Fleet_Entry& entry)
 obj_Ships& spawn_ship(Game& game, Kind kind, Point at)
 {
     switch (kind) {
-    case Kind::obj_Destroyer:
-        return game.create<obj_Destroyer>(at);
-    case Kind::obj_Cruiser:
-        return game.create<obj_Cruiser>(at);
-    case Kind::obj_Battleship:
-        return game.create<obj_Battleship>(at);
-    case Kind::obj_Sub:
-        return game.create<obj_Sub>(at);
-    case Kind::obj_Tank:
-        return game.create<obj_Tank>(at);
-    default:
-        throw std::invalid_argument("only a ship, a submarine or a tank can be spawned as a ship");
+    case Kind::obj_Destroyer: return game.create<obj_Destroyer>(at);
+    case Kind::obj_Cruiser: return game.create<obj_Cruiser>(at);
+    case Kind::obj_Battleship: return game.create<obj_Battleship>(at);
+    case Kind::obj_Sub: return game.create<obj_Sub>(at);
+    case Kind::obj_Tank: return game.create<obj_Tank>(at);
+    default: throw std::invalid_argument("only a ship, a submarine or a tank can be spawned as a ship");
     }
 }
 

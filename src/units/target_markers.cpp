@@ -108,13 +108,16 @@ Target_Proxy& attach_marker(Combatant& owner, Marker_Class marker_class)
     return marker;
 }
 
-Target_Proxy* find_marker(const World& world, Side side, Marker_Class marker_class, Point center, double radius)
+Target_Proxy* find_marker(const World& world, Side side, Marker_Class marker_class, Point center,
+                          double radius)
 {
     if (marker_class == Marker_Class::Surface) {
-        return find_marker_of<obj_Player_Surface_Target, obj_Enemy_Surface_Target>(world, side, center, radius);
+        return find_marker_of<obj_Player_Surface_Target, obj_Enemy_Surface_Target>(world, side, center,
+                                                                                   radius);
     }
     if (marker_class == Marker_Class::Aircraft) {
         return find_marker_of<obj_Player_Target, obj_Enemy_Target>(world, side, center, radius);
     }
-    return find_marker_of<obj_Player_Projectile_Target, obj_Enemy_Projectile_Target>(world, side, center, radius);
+    return find_marker_of<obj_Player_Projectile_Target, obj_Enemy_Projectile_Target>(world, side, center,
+                                                                                     radius);
 }

@@ -11,14 +11,12 @@ namespace {
 struct Panel_Look {
     int frame;
     double alpha;
-    Point offset; ///< Of its top left corner from the carrier.
+    double nudge;  ///< Pixels to the right of the carrier's centre.
+    double raised; ///< The share of its height above the carrier's centre.
 };
 
-constexpr double width = spr_Ship_UI.width;
-constexpr double height = spr_Ship_UI.height;
-
-constexpr Panel_Look player_look{.frame = 1, .alpha = 0.9, .offset = {-width / 2 + 5, -height / 2 * 1.2}};
-constexpr Panel_Look enemy_look{.frame = 2, .alpha = 0.7, .offset = {-width / 2 - 5, -height / 2 * 0.8}};
+constexpr Panel_Look player_look{.frame = 1, .alpha = 0.9, .nudge = 5, .raised = 0.6};
+constexpr Panel_Look enemy_look{.frame = 2, .alpha = 0.7, .nudge = -5, .raised = 0.4};
 
 constexpr int segments = 15;
 constexpr double segment_gap = 3;
@@ -39,9 +37,9 @@ bool is_shown(const Game& game)
 void cut_ready_column(Canvas& canvas, double points)
 {
     for (int segment = 0; segment <= segments; ++segment) {
-        const double lower_line = height - height * segment / segments;
+        const double lower_line = spr_Ship_UI.height * (segments - segment) / segments;
         const double cut_top = points > segment ? lower_line - segment_gap / 2 : 0;
-        canvas.fill_rectangle({0, cut_top, width / 2, lower_line + segment_gap / 2}, cut_out);
+        canvas.fill_rectangle({0, cut_top, spr_Ship_UI.width / 2, lower_line + segment_gap / 2}, cut_out);
     }
 }
 
@@ -63,7 +61,8 @@ void Carrier_Panel::scr_Draw_Carrier_UI(Canvas& canvas, const obj_Carriers& carr
         repaint(canvas, look.frame);
     }
 
-    const Point corner = carrier.position() + look.offset;
+    const Point corner =
+        carrier.position() + Point{look.nudge - spr_Ship_UI.width / 2, -look.raised * spr_Ship_UI.height};
     canvas.draw_surface(My_UI_Surface, corner, look.alpha);
     if (ready > segments) {
         canvas.draw_surface(My_UI_Surface2, corner + second_column_offset, look.alpha);
@@ -75,7 +74,8 @@ void Carrier_Panel::repaint(Canvas& canvas, int frame)
     canvas.clear_surface(My_UI_Surface);
     canvas.paint_on(My_UI_Surface, [&] {
         canvas.draw_sprite(spr_Ship_UI, {}, {.frame = frame});
-        canvas.fill_rectangle({width / 2, 0, width, height * (1 - health)}, cut_out);
+        canvas.fill_rectangle(
+            {spr_Ship_UI.width / 2, 0, spr_Ship_UI.width, spr_Ship_UI.height * (1 - health)}, cut_out);
         cut_ready_column(canvas, ready);
     });
 

@@ -26,7 +26,8 @@ void draw_bar(Canvas& canvas, Point center, double share, Color color, double al
 void draw_health(Canvas& canvas, const Battle_Unit& unit)
 {
     if (unit.Health_Bar_Color) {
-        draw_bar(canvas, unit.position() + health_bar_offset, unit.HP / unit.HP_Total, *unit.Health_Bar_Color);
+        draw_bar(canvas, unit.position() + health_bar_offset, unit.HP / unit.HP_Total,
+                 *unit.Health_Bar_Color);
     }
 }
 

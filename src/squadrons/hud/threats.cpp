@@ -1,6 +1,5 @@
 #include "squadrons/hud/threats.hpp"
 
-#include "ai/target_node.hpp"
 #include "assets.hpp"
 #include "battlefield/turn_controller.hpp"
 #include "units/aircraft/helicopter.hpp"
@@ -71,7 +70,7 @@ void scr_Tactical_Target_Reset(Game& game)
         return;
     }
     for (obj_Ships& ship : game.all<obj_Ships>()) {
-        scr_Destroy_Target_Node(ship);
+        ship.scr_Destroy_Target_Node();
         recount_threats(ship);
     }
     for (obj_Carriers& carrier : game.all<obj_Carriers>()) {

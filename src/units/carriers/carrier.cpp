@@ -16,7 +16,8 @@ constexpr double strongest_shake = 10;
 constexpr double carriers_meet_y = y_Half + y_Quad_Height;
 
 constexpr double Plane_Line_Angle = 200;
-constexpr std::array<Point, 5> parking_rows{{{-0.05, -0.4}, {0.05, -0.4}, {0.15, -0.4}, {-0.29, -0.22}, {0.2, 0}}};
+constexpr std::array<Point, 5> parking_rows{
+    {{-0.05, -0.4}, {0.05, -0.4}, {0.15, -0.4}, {-0.29, -0.22}, {0.2, 0}}};
 
 constexpr int shadow_frame = 1;
 

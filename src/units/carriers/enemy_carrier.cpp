@@ -30,8 +30,10 @@ constexpr double oil_rig_scale = 0.6;
 constexpr int side_color_frame = 1;
 
 constexpr double Plane_Line_Angle = 20;
-constexpr std::array<Point, 5> deck_rows{{{0.025, 0.4}, {-0.025, 0.4}, {-0.15, 0.4}, {0.29, 0.22}, {-0.2, 0}}};
-constexpr std::array<Point, 5> airfield_rows{{{-0.15, -0.15}, {-0.1, -0.15}, {-0.15, 0}, {-0.1, 0}, {-0.15, 0}}};
+constexpr std::array<Point, 5> deck_rows{
+    {{0.025, 0.4}, {-0.025, 0.4}, {-0.15, 0.4}, {0.29, 0.22}, {-0.2, 0}}};
+constexpr std::array<Point, 5> airfield_rows{
+    {{-0.15, -0.15}, {-0.1, -0.15}, {-0.15, 0}, {-0.1, 0}, {-0.15, 0}}};
 
 } // namespace
 
@@ -121,7 +123,8 @@ void obj_AI_Carrier::launch_helicopters()
 void obj_AI_Carrier::offer_hint()
 {
     if (!Tutorial_Message_Sent && game().in_room(rm_lvl_1_1) && game().phase() == Battle_Phase::Tactical &&
-        !game().paused() && !game().info().Popup_Sent[HINT_ENEMY_CARRIER] && !game().any<obj_Tutorial_Popup>()) {
+        !game().paused() && !game().info().Popup_Sent[HINT_ENEMY_CARRIER] &&
+        !game().any<obj_Tutorial_Popup>()) {
         Tutorial_Message_Sent = true;
         alarm[hint_alarm] = hint_delay;
     }

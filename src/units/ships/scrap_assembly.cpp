@@ -80,7 +80,8 @@ void Scrap_Assembly::pull_in(Piece& piece, Point site) const
 void Scrap_Assembly::scr_Ship_Draw(Canvas& canvas, Point site) const
 {
     const auto draw_rays = [&](Scale scale, double angle, Color color, double alpha) {
-        canvas.draw_sprite(spr_Effect1, site, {.scale = scale, .angle = angle, .color = color, .alpha = alpha});
+        canvas.draw_sprite(spr_Effect1, site,
+                           {.scale = scale, .angle = angle, .color = color, .alpha = alpha});
     };
     const auto draw_crossed_beams = [&](double first_angle, double second_angle) {
         draw_rays({Pulse, 1}, first_angle, colors::green, 0.3);

@@ -38,10 +38,13 @@ public:
     double Under_Fire_Bar_Alpha = 0;
     bool Draw_Health = true;
     bool Ship_Highlight = false; ///< A power-up offers it as a choice.
-    bool Im_A_Sucker = false; ///< Just bought: it is being built from scrap.
+    bool Im_A_Sucker = false;    ///< Just bought: it is being built from scrap.
 
     /// Whether the quadrant is within one move as the crow flies, and not the player carrier's.
     bool scr_Ship_Movement_Check(Quad quad) const;
+
+    /// Gives up its claim on the quadrant it was heading for.
+    void scr_Destroy_Target_Node();
 
     /// A new tactical phase: the last move is forgotten, and it may make another unless it is cooling down.
     void prepare_for_round()

@@ -143,10 +143,9 @@ obj_Destroyer::obj_Destroyer() : Warship(Kind::obj_Destroyer, spr_Destroyer, des
 
 void obj_Destroyer::offer_hints()
 {
-    const bool players_first_command = game().in_room(rm_lvl_1_3) && Player_Side == Side::Player1 &&
-                                       game().mode() == Screen_Mode::Battle &&
-                                       game().phase() == Battle_Phase::Tactical &&
-                                       game().battle().Turn == Side::Player1;
+    const bool players_first_command =
+        game().in_room(rm_lvl_1_3) && Player_Side == Side::Player1 && game().mode() == Screen_Mode::Battle &&
+        game().phase() == Battle_Phase::Tactical && game().battle().Turn == Side::Player1;
     if (players_first_command && scr_Popup_Qualify(game(), HINT_DECK_GUN)) {
         point_out(*this, HINT_DECK_GUN, GUI_y(0.3));
     }

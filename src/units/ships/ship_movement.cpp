@@ -95,7 +95,6 @@ void obj_Ships::park()
 {
     Move_Moving = false;
     Parked = true;
-    // A move cut short leaves nothing over to shorten the next one.
     Move_Traveled = 0;
     if (Cool_Down == 0) {
         Cool_Down = Cool_Down_Max;
@@ -179,8 +178,13 @@ void obj_Ships::rock()
 void obj_Ships::clear_reached_target_node()
 {
     if (My_Target_Node && My_Target_Node->position() == position()) {
-        scr_Destroy_Target_Node(*this);
+        scr_Destroy_Target_Node();
     }
+}
+
+void obj_Ships::scr_Destroy_Target_Node()
+{
+    My_Target_Node.destroy();
 }
 
 bool obj_Ships::scr_Ship_Movement_Check(Quad quad) const
