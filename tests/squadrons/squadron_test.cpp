@@ -60,8 +60,11 @@ TEST_F(Squadron_Phase, AircraftQueueInFormationAndATapOnTheCarrierRefundsThem)
 
 TEST_F(Squadron_Phase, AFullDeckTakesNoMoreAndLosesNoPoints)
 {
-    for (const auto& [fighters, bombers, capacity] : {std::tuple{25, 0, 17}, std::tuple{0, 10, 7}}) {
-        queue_aircraft(rig, fighters, bombers);
+    for (const auto& [fighters, bombers, capacity] : {std::tuple{1, 0, 17}, std::tuple{0, 1, 7}}) {
+        for (int tap = 0; tap < capacity + 3; ++tap) {
+            queue_aircraft(rig, fighters, bombers);
+            rig.step();
+        }
         EXPECT_EQ(deck().Aircraft_i(), capacity);
         EXPECT_FALSE(rig.shows(spr_Fighter_Button));
         rig.tap(rig.over(carrier().position()));
