@@ -36,9 +36,6 @@ constexpr int level_song_priority = 20;
 constexpr double take_off_gain = 0.1;
 constexpr int longest_battle = 300'000;
 
-/// The tutorial level has no marker on the chart.
-constexpr Point off_the_chart{1500, 1500};
-
 void start_up(World& world)
 {
     world.create<obj_Game_Controller>({});
@@ -109,7 +106,7 @@ void obj_Game_Controller::create_campaign()
     game().create<obj_Game_Info>({}, Difficulty);
     game().create<obj_Player1>({});
     game().create<obj_Player2>({});
-    game().create<Level_Record>(off_the_chart, Level_Kind::obj_lvl_1_1);
+    game().create<Level_Record>({}, Level_Kind::obj_lvl_1_1);
     game().create<obj_Screen_Shake_Controll>({});
 }
 

@@ -21,13 +21,6 @@ public:
     bool Load_Game = false;
     bool Game_Started = false;
 
-    // Found at start-up. A first load update is an older file, which loading migrates.
-    bool Easy_Game_Save_Exists = false;
-    bool Hard_Game_Save_Exists = false;
-    bool Easy_First_Load_Update = false;
-    bool Hard_First_Load_Update = false;
-    bool Hard_Mode_Unlocked = false;
-
     Voice g_Current_Song = Voice::None;
     bool Tutorial_Music_On = true; ///< The title song plays on through the tutorial battle.
     bool Make_Ocean_Sounds = true;

@@ -299,7 +299,6 @@ void obj_Match_Ender::run_closing_message()
         return;
     }
     scr_Save_Globals(game(), Winner, rewards);
-    game().controller().Hard_Mode_Unlocked = false;
     scr_Save_Win(game());
     scr_Save_Game(game());
 
