@@ -55,8 +55,8 @@ void draw_enemy_carrier(Canvas& canvas, obj_AI_Carrier& carrier)
 {
     const Color color = carrier.mark.Squad_Target ? colors::green : colors::red;
     carrier.mark.scr_Draw_Target(canvas, carrier.position(), color, Battle_Phase::Deploy);
-    draw_label(canvas, "ENEMY", carrier.position() + Point{0, -84}, UI_Red, 0.3);
-    draw_label(canvas, "CARRIER", carrier.position() + Point{0, -61}, UI_Red, 0.3);
+    draw_label(canvas, "ENEMY", carrier.position() + Point{0, 62}, UI_Red, 0.3);
+    draw_label(canvas, "CARRIER", carrier.position() + Point{0, 86}, UI_Red, 0.3);
 }
 
 void draw_bomber_targets(Canvas& canvas, const Game& game)

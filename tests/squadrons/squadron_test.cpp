@@ -66,11 +66,11 @@ TEST_F(Squadron_Phase, AFullDeckTakesNoMoreAndLosesNoPoints)
             rig.step();
         }
         EXPECT_EQ(deck().Aircraft_i(), capacity);
-        EXPECT_FALSE(rig.shows(spr_Fighter_Button));
+        EXPECT_FALSE(rig.game().the<obj_Fighter_Button>().Active);
         rig.tap(rig.over(carrier().position()));
         EXPECT_EQ(carrier().Ready, 30);
         rig.step(10);
-        EXPECT_TRUE(rig.shows(spr_Fighter_Button));
+        EXPECT_TRUE(rig.game().the<obj_Fighter_Button>().Active);
     }
 }
 
