@@ -6,6 +6,7 @@
 #include "campaign/results/results_style.hpp"
 #include "campaign/results/rewards.hpp"
 #include "campaign/results/salvage.hpp"
+#include "core/data/texts.hpp"
 #include "core/data/unit_types.hpp"
 #include "core/game_controller.hpp"
 #include "core/player_records.hpp"
@@ -19,6 +20,8 @@ constexpr double icon_angle = 45;
 constexpr double ship_end_scale = 0.3;
 constexpr double carrier_end_scale = 0.6;
 constexpr double shrink_factor = 0.8;
+constexpr double row_spacing = UI_y(0.08);
+constexpr double heading_height = 115; ///< Above the first row.
 
 /// As many as the box has room for.
 constexpr int most_losses_shown = 12;
@@ -31,12 +34,19 @@ struct Icon_Rows {
     constexpr Point place_of(int icon) const
     {
         const int row = icon / icons_to_a_row;
-        return first + Point{spacing * (icon % icons_to_a_row), UI_y(0.08) * row};
+        return first + Point{spacing * (icon % icons_to_a_row), row_spacing * row};
     }
 };
 
 constexpr Icon_Rows enemy_rows{.first = {UI_x(0.18), UI_y(0.4)}, .spacing = UI_x(0.13), .icons_to_a_row = 6};
 constexpr Icon_Rows player_rows{.first = {UI_x(0.2), UI_y(0.65)}, .spacing = UI_x(0.26), .icons_to_a_row = 3};
+
+/// A third row of the enemy's would run into the player's heading, so such a parade starts a row higher.
+Point enemy_parade_lift(const Game& game)
+{
+    const bool three_rows = std::ssize(game.current_level().Ships) >= 2 * enemy_rows.icons_to_a_row;
+    return {0, three_rows ? -row_spacing : 0};
+}
 
 } // namespace
 
@@ -113,10 +123,18 @@ void Parade::step(Game& game)
     if (shown <= enemy_ships) {
         const Fleet_Entry wreck =
             shown < enemy_ships ? sunk[shown] : Fleet_Entry{.kind = Kind::obj_AI_Carrier};
-        latest = &game.create<obj_Match_Ender_Ship>(enemy_rows.place_of(shown), wreck, g_Enemy_Color);
+        latest = &game.create<obj_Match_Ender_Ship>(enemy_rows.place_of(shown) + enemy_parade_lift(game), wreck, g_Enemy_Color);
         ++shown;
     } else if (loss < std::ssize(lost) && loss < most_losses_shown) {
         latest = &game.create<obj_Match_Ender_Ship>(player_rows.place_of(loss), lost[loss], g_Player_Color);
         ++shown;
     }
+}
+
+void Parade::draw_headings(const Game& game, Canvas& canvas)
+{
+    const Text_Style style{.font = Normal30, .color = UI_Whitish, .scale = 0.8};
+    draw_shadowed_text(canvas, texts::enemy_ships_destroyed,
+                       Point{x_Half, enemy_rows.first.y - heading_height} + enemy_parade_lift(game), style);
+    draw_shadowed_text(canvas, texts::friendly_ships_lost, {x_Half, player_rows.first.y - heading_height}, style);
 }

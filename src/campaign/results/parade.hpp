@@ -33,6 +33,7 @@ private:
 class Parade {
 public:
     void step(Game& game);
+    static void draw_headings(const Game& game, Canvas& canvas);
 
 private:
     Handle<obj_Match_Ender_Ship> latest;

@@ -80,9 +80,7 @@ void obj_Match_Ender::draw_banner(Canvas& canvas) const
 void obj_Match_Ender::draw_summary(Canvas& canvas) const
 {
     if (player_won()) {
-        const Text_Style heading{.font = Normal30, .color = UI_Whitish, .scale = 0.8};
-        draw_shadowed_text(canvas, texts::enemy_ships_destroyed, {x_Half, 370}, heading);
-        draw_shadowed_text(canvas, texts::friendly_ships_lost, {x_Half, 718}, heading);
+        Parade::draw_headings(game(), canvas);
     } else {
         draw_shadowed_text(canvas, texts::battle_was_lost, {x_Half, y_Half}, paragraph(1));
         draw_shadowed_text(canvas, texts::replay_to_get_ahead, {x_Half, 760}, paragraph(1));
