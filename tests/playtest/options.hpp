@@ -1,0 +1,25 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+/// A command line that makes no sense.
+struct Usage_Error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The `--name value` pairs that follow a subcommand.
+class Options {
+public:
+    /// Takes only the options that `usage` names.
+    Options(std::span<char* const> words, std::string_view usage);
+
+    std::string text(const std::string& name, const std::string& otherwise = "") const;
+    long long number(const std::string& name, long long otherwise) const;
+
+private:
+    std::map<std::string, std::string> values;
+};

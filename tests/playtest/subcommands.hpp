@@ -1,0 +1,7 @@
+#pragma once
+
+#include "playtest/options.hpp"
+
+// Each prints its figures, and says whether the game came up to the mark.
+
+bool run_campaign(const Options& options);
