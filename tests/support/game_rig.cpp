@@ -38,10 +38,10 @@ void Game_Rig::open_map(const Battle_Plan& plan)
         const int stars =
             level.kind() == plan.level ? plan.stars : static_cast<int>(level.kind() < plan.level);
         level.Level_State = level.kind() == plan.level ? LEVEL_UNLOCKED : LEVEL_LOCKED;
-        for (int star = 0; star < stars; ++star) {
+        if (stars > 0) {
             level.Level_State = LEVEL_COMPLETE;
-            level.scr_Level_Objective_Complete();
         }
+        level.set_stars(stars);
     }
     if (!plan.hints) {
         game().info().Popup_Sent.fill(true);
