@@ -6,23 +6,26 @@
 namespace {
 
 constexpr double transition_depth = -90;
-constexpr double foremost_depth = -99;
 
 /// More than opaque, so that the screen stays black for a moment.
 constexpr double deep_black = 1.2;
 
 constexpr double clearing_speed = 0.08;
 constexpr double darkening_speed = 0.1;
-constexpr double slow_clearing_speed = 0.05;
 
 } // namespace
+
+Black_Overlay::Black_Overlay(double alpha) : Fade_Alpha(alpha)
+{
+    depth = transition_depth;
+}
 
 void Black_Overlay::draw_gui(Canvas& canvas)
 {
     canvas.fill_rectangle(whole_screen, {colors::black, Fade_Alpha});
 }
 
-Fade_From_Black::Fade_From_Black() : Black_Overlay(deep_black, transition_depth) {}
+Fade_From_Black::Fade_From_Black() : Black_Overlay(deep_black) {}
 
 void Fade_From_Black::step()
 {
@@ -32,23 +35,12 @@ void Fade_From_Black::step()
     }
 }
 
-obj_Clear_To_Black::obj_Clear_To_Black() : Black_Overlay(0, transition_depth) {}
+obj_Clear_To_Black::obj_Clear_To_Black() : Black_Overlay(0) {}
 
 void obj_Clear_To_Black::step()
 {
     Fade_Alpha += darkening_speed;
     if (Fade_Alpha >= deep_black) {
-        destroy();
-    }
-}
-
-obj_Fade_In_Black::obj_Fade_In_Black(double alpha) : Black_Overlay(alpha, foremost_depth) {}
-
-void obj_Fade_In_Black::step()
-{
-    if (Fade_Alpha > 0) {
-        Fade_Alpha -= slow_clearing_speed;
-    } else {
         destroy();
     }
 }

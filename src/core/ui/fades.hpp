@@ -8,7 +8,7 @@ public:
     double Fade_Alpha;
 
 protected:
-    Black_Overlay(double alpha, double overlay_depth) : Fade_Alpha(alpha) { depth = overlay_depth; }
+    explicit Black_Overlay(double alpha);
 
 private:
     void draw_gui(Canvas& canvas) override;
@@ -27,15 +27,6 @@ private:
 class obj_Clear_To_Black : public Black_Overlay {
 public:
     obj_Clear_To_Black();
-
-private:
-    void step() override;
-};
-
-/// Clears slowly from the given alpha, in front of everything.
-class obj_Fade_In_Black : public Black_Overlay {
-public:
-    explicit obj_Fade_In_Black(double alpha = 0);
 
 private:
     void step() override;
