@@ -19,7 +19,7 @@ constexpr double faintest_pulse = 0.3;
 constexpr Point title_at{x_GUI_Half, 200};
 constexpr Point plate_at{x_GUI_Half, 430};
 constexpr Point caller_portrait_at{175, 430};
-constexpr Point caller_name_at{510, 430};
+constexpr Point caller_name_at{510, 400};
 constexpr Point accept_at{x_GUI_Half, y_GUI_Half};
 
 // The letter.
@@ -120,7 +120,7 @@ void Battle_Message::draw_call(Canvas& canvas)
     canvas.draw_sprite(spr_Call_Plate, plate_at, {.alpha = Fade_In});
     canvas.draw_sprite(*Message_TouXiang, caller_portrait_at, {.scale = 1.2, .alpha = Fade_In});
     canvas.draw_text(Message_Author, caller_name_at,
-                     centered({.font = Normal30, .color = UI_Whitish, .alpha = Fade_In, .wrap_width = 330}));
+                     centered({.font = Normal30, .color = UI_Whitish, .alpha = Fade_In, .fit_width = 350}));
 }
 
 void Battle_Message::draw_letter(Canvas& canvas) const

@@ -13,8 +13,9 @@ constexpr int hub_timeout = 30;
 constexpr int dimmed_steps = 15;
 
 constexpr Point title_at{x_GUI_Half, 698};
-constexpr Point text_at{40, 772};
+constexpr Point text_at{40, 778};
 constexpr double text_width = 670;
+constexpr Font letter_font{31};
 constexpr Point continue_at{x_GUI_Half, 1262};
 constexpr Size continue_size{GUI_x(0.8), GUI_y(0.075)};
 
@@ -119,7 +120,7 @@ void Hub_Message::draw_letter(Canvas& canvas) const
 {
     canvas.draw_text(Message_Author, title_at, centered({.font = AR30, .alpha = Fade_In2}));
     canvas.draw_text(typed_text(), text_at,
-                     {.font = Normal12, .color = UI_Whitish, .alpha = Fade_In2, .wrap_width = text_width});
+                     {.font = letter_font, .color = UI_Whitish, .alpha = Fade_In2, .wrap_width = text_width});
 }
 
 void Hub_Message::draw_prize(Canvas& canvas, Power_Up prize) const

@@ -71,8 +71,7 @@ constexpr std::array<Letter, Message_i> story{{
          "Here is something to warm the beaches."},
     {.from = director,
      .prize = WEAPON_DECOY_FLARES,
-     .text = "Awkward news. The Marshal has ballistic missiles, and they can reach you from three quadrants "
-             "away.##"
+     .text = "Awkward news. The Marshal has ballistic missiles, and they can reach you from far away.##"
              "Halcyon does make a system that shoots them down. No, you may not have it. One keeps a little "
              "something back.##"
              "Take these instead, as a token of our good will."},

@@ -1,5 +1,6 @@
 #include "core/rooms.hpp"
 #include "core/ui/buttons.hpp"
+#include "core/ui/plate.hpp"
 
 #include <array>
 
@@ -18,44 +19,6 @@ constexpr double vertical_margin = UI_y(0.05);
 constexpr double locked_alpha = 0.8;
 constexpr double caption_padding = 10;
 constexpr std::array glow_alphas{1.0, 0.8, 0.5, 0.3, 0.1};
-
-constexpr Color steel{10, 24, 44};
-constexpr double frame_gap = 5;
-constexpr double corner_cut = 8;
-
-constexpr Rect grown(const Rect& area, double by)
-{
-    return {area.left - by, area.top - by, area.right + by, area.bottom + by};
-}
-
-/// The dark frame with cut corners and a bright rim that every plate of the interface has.
-void draw_frame(Canvas& canvas, const Rect& plate, Color rim, double alpha)
-{
-    const auto [left, top, right, bottom] = grown(plate, frame_gap);
-    const std::array<Point, 9> outline{{
-        {left + corner_cut, top},
-        {right - corner_cut, top},
-        {right, top + corner_cut},
-        {right, bottom - corner_cut},
-        {right - corner_cut, bottom},
-        {left + corner_cut, bottom},
-        {left, bottom - corner_cut},
-        {left, top + corner_cut},
-        {left + corner_cut, top},
-    }};
-    canvas.draw_line_strip(outline, {steel, alpha}, 2 * frame_gap);
-    canvas.draw_line_strip(outline, {rim, alpha}, 2);
-}
-
-/// A filled plate, shaded toward its lower edge.
-void draw_face(Canvas& canvas, const Rect& plate, const Paint& paint)
-{
-    canvas.fill_rectangle(plate, paint);
-    for (const double share : {0.5, 0.3, 0.1}) {
-        const Rect shade{plate.left, plate.bottom - share * plate.height(), plate.right, plate.bottom};
-        canvas.fill_rectangle(shade, {UI_BlueyGray, 0.12 * paint.alpha});
-    }
-}
 
 } // namespace
 
@@ -128,8 +91,8 @@ Text_Style obj_Rectangle_Button::caption_style(Color color) const
 
 void obj_Rectangle_Button::draw_single_tap(Canvas& canvas) const
 {
-    draw_frame(canvas, plate(), UI_WhitishBlue, plate_alpha());
-    draw_face(canvas, plate(), {Pressed ? Text_Color : plate_color(), plate_alpha()});
+    draw_plate_frame(canvas, plate(), UI_WhitishBlue, plate_alpha());
+    draw_plate_face(canvas, plate(), {Pressed ? Text_Color : plate_color(), plate_alpha()});
 
     Color lettering = Pressed ? Background_Color : Text_Color;
     if (calls_to_action() && blink && !game().in_room(rm_Win_Screen)) {
@@ -140,13 +103,13 @@ void obj_Rectangle_Button::draw_single_tap(Canvas& canvas) const
 
 void obj_Rectangle_Button::draw_two_tap(Canvas& canvas) const
 {
-    draw_frame(canvas, plate(), plate_color(), plate_alpha());
+    draw_plate_frame(canvas, plate(), plate_color(), plate_alpha());
 
     const bool asking = Confirming && !Locked;
     if (asking) {
-        draw_face(canvas, plate(), {plate_color(), Draw_Alpha});
+        draw_plate_face(canvas, plate(), {plate_color(), Draw_Alpha});
     } else {
-        canvas.fill_rectangle(plate(), {steel, 0.8 * plate_alpha()});
+        canvas.fill_rectangle(plate(), {plate_steel, 0.8 * plate_alpha()});
     }
 
     Text_Style style = caption_style(asking ? Text_Color : plate_color());
@@ -164,7 +127,8 @@ void obj_Rectangle_Button::draw_glow(Canvas& canvas) const
 {
     double inset = 0;
     for (const double alpha : glow_alphas) {
-        canvas.outline_rectangle(grown(plate(), -inset), {colors::green, alpha * Draw_Alpha});
+        canvas.outline_rectangle(Rect::around(position(), size.width - 2 * inset, size.height - 2 * inset),
+                                 {colors::green, alpha * Draw_Alpha});
         ++inset;
     }
 }

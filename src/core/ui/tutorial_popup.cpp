@@ -5,6 +5,7 @@
 #include "core/game_controller.hpp"
 #include "core/game_info.hpp"
 #include "core/screen.hpp"
+#include "core/ui/plate.hpp"
 #include "core/ui/style.hpp"
 
 namespace {
@@ -103,7 +104,9 @@ void obj_Tutorial_Popup::draw_panel(Canvas& canvas) const
     canvas.draw_text(text, {x, y - 0.4 * height}, style_for(text, My_Draw_Alpha));
 
     const Point bar{x, y + 0.275 * height};
-    canvas.fill_rectangle(Rect::around(bar, GUI_x(0.2), 0.24 * height), {colors::green, My_Draw_Alpha});
+    const Rect plate = Rect::around(bar, GUI_x(0.2), 0.24 * height);
+    draw_plate_frame(canvas, plate, colors::green, My_Draw_Alpha);
+    draw_plate_face(canvas, plate, {colors::green, My_Draw_Alpha});
     canvas.draw_text("OK", bar, centered({.font = AR20, .color = colors::black, .alpha = My_Draw_Alpha}));
 }
 
