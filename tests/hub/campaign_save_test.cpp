@@ -5,6 +5,7 @@
 #include "core/game_info.hpp"
 #include "core/player_records.hpp"
 #include "support/game_rig.hpp"
+#include "support/victory.hpp"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,23 @@ TEST(Campaign_Save, ACampaignComesBackAsItWasLeft)
     EXPECT_FALSE(rig.files.has("EasyJ.ini"));
     EXPECT_EQ(rig.game().find_level(obj_lvl_1_4)->Current_Objective, OBJECTIVE_MAX_ROUNDS);
     EXPECT_EQ(rig.game().find_level(obj_lvl_1_4)->Current_Objective_Limit, 3);
+}
+
+TEST(Campaign_Save, QuittingRightAfterAWinLosesNothing)
+{
+    Game_Rig rig;
+    rig.open_battle({.level = obj_lvl_1_3, .fleet = {{obj_Destroyer, {2, 8}, {obj_AA_Gun}}}});
+    win_and_leave_results(rig);
+    ASSERT_EQ(rig.game().mode(), Screen_Mode::Arms_Race);
+
+    rig.relaunch();
+    rig.load_game();
+    rig.step(5);
+    EXPECT_TRUE(rig.shows("BATTLE   1 - 4"));
+    EXPECT_EQ(rig.game().find_level(obj_lvl_1_3)->Objective_Complete, 1);
+    EXPECT_EQ(rig.game().player1().Oil, 90);
+    ASSERT_EQ(rig.game().player1().Ships.size(), 1U);
+    EXPECT_EQ(rig.game().player1().Ships[0].guns[0], obj_AA_Gun);
 }
 
 TEST(Campaign_Save, KeepsForeignKeysButNoRowsOfALongerFleet)

@@ -1,17 +1,15 @@
 #include "hub/win_screen.hpp"
 
 #include "assets.hpp"
-#include "campaign/incoming_message.hpp"
 #include "campaign/level_order.hpp"
 #include "campaign/level_record.hpp"
-#include "campaign/results/match_ender.hpp"
 #include "core/game_info.hpp"
 #include "core/player_records.hpp"
 #include "core/rooms.hpp"
 #include "core/ui/buttons.hpp"
 #include "hub/title/main_menu.hpp"
 #include "support/game_rig.hpp"
-#include "units/carriers/enemy_carrier.hpp"
+#include "support/victory.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,30 +29,12 @@ bool hard_is_locked(const Game_Rig& rig)
     return rig.game().the<obj_Main_Menu>().Hard_Button->Locked;
 }
 
-/// Taps whatever leads on from the results and their closing message.
-void tap_on(Game_Rig& rig)
-{
-    Button* button = nullptr;
-    if (const auto* message = rig.game().first<obj_Incoming_Message>()) {
-        button = message->OK_Button_ID ? message->OK_Button_ID.get() : message->Answer_Button_ID.get();
-    } else if (const auto* results = rig.game().first<obj_Match_Ender>()) {
-        button = results->OK_Button_ID.get();
-    }
-    if (button != nullptr) {
-        rig.tap(button->tap_point());
-    }
-}
-
 TEST(Win_Screen, TheFinalWinOnEasyUnlocksHardWithOneFlashAndStaysSaved)
 {
     Game_Rig rig;
     rig.open_battle({.level = final_level,
                      .prepare = [](Game& game) { game.info().Message_Sent[closing_message] = false; }});
-    rig.game().the<obj_AI_Carrier>().HP = 0;
-    for (int taps = 0; taps < 200 && !rig.game().in_room(rm_Win_Screen); ++taps) {
-        tap_on(rig);
-        rig.step(10);
-    }
+    win_and_leave_results(rig);
     ASSERT_TRUE(rig.game().in_room(rm_Win_Screen));
     EXPECT_TRUE(rig.game().info().Message_Sent[closing_message]);
     EXPECT_TRUE(rig.files.has("Win.ini")) << "quitting here must not cost the win";

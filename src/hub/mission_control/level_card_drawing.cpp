@@ -19,7 +19,7 @@ constexpr Point top_line{x_GUI_Half, 44};
 
 constexpr Point card_corner{0, 654};
 constexpr Point title_center{x_GUI_Half, 698};
-constexpr Point portrait_center{112, 860};
+constexpr Point portrait_center{112, 550};
 
 constexpr Point readiness_caption{x_GUI_Half, 1022};
 constexpr Rect readiness_bar = Rect::around({x_GUI_Half, 1072}, 520, 36);

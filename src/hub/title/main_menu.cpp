@@ -17,7 +17,8 @@ constexpr double fade_out_step = 0.15;
 constexpr double title_depth = 10;
 constexpr Point easy_position{UI_x(0.275), UI_y(0.9)};
 constexpr Point hard_position{UI_x(0.725), UI_y(0.9)};
-constexpr Point options_position{690, 40};
+constexpr Point options_position{702, 26};
+constexpr double options_scale = 0.8;
 
 void draw_divider(Canvas& canvas)
 {
@@ -54,7 +55,7 @@ void obj_Main_Menu::create_buttons()
 {
     Easy_Button = &game().create<obj_Main_Menu_Button>(easy_position, "Easy");
     Hard_Button = &game().create<obj_Main_Menu_Button>(hard_position, "Hard");
-    Options_Button = &game().create<obj_Generic_Button>(options_position, spr_Options_Button);
+    Options_Button = &game().create<obj_Generic_Button>(options_position, spr_Options_Button, options_scale);
     Options_Button->Draw_Alpha = 0.5;
 }
 

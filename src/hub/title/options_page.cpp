@@ -38,7 +38,7 @@ constexpr std::array<Credit, 3> credits{{
     {"The Ready Deck developers", "Character Art"},
 }};
 
-constexpr Point panel_center{x_Half, 365};
+constexpr Point panel_center{x_Half, 335};
 constexpr double credits_left = 75;
 constexpr double credits_right = 675;
 constexpr double credit_spacing = 60;
@@ -61,13 +61,13 @@ obj_Rectangle_Button& create_button(Game& game, const Option_Plan& plan)
 void draw_credits(Canvas& canvas)
 {
     const Text_Style line = centered({.font = AR12});
-    canvas.draw_text("By the Ready Deck developers", {x_Half, 165}, line);
-    for (const double y : {192, 196}) {
+    canvas.draw_text("By the Ready Deck developers", {x_Half, 132}, line);
+    for (const double y : {159, 163}) {
         canvas.draw_line({credits_left, y}, {credits_right, y}, {});
     }
-    canvas.draw_text("With the help of:", {x_Half, 235}, line);
+    canvas.draw_text("With the help of:", {x_Half, 200}, line);
 
-    double y = 295;
+    double y = 255;
     for (const Credit& credit : credits) {
         Text_Style style = line;
         style.align = Align::Left;
@@ -76,11 +76,11 @@ void draw_credits(Canvas& canvas)
         canvas.draw_text(credit.role, {credits_right, y}, style);
         y += credit_spacing;
     }
-    canvas.draw_text("Thanks for Playing!", {x_Half, 485}, line);
+    canvas.draw_text("Thanks for Playing!", {x_Half, 440}, line);
 
     const Text_Style small_print = centered({.font = AR12, .alpha = 0.5});
-    canvas.draw_text(Version_Number, {x_Half, 540}, small_print);
-    canvas.draw_text("Questions? Start with the game's README.", {x_Half, 575}, small_print);
+    canvas.draw_text(Version_Number, {x_Half, 492}, small_print);
+    canvas.draw_text("Questions? Start with the game's README.", {x_Half, 528}, small_print);
 }
 
 } // namespace
