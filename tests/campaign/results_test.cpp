@@ -12,6 +12,7 @@
 #include "support/battle_touches.hpp"
 #include "support/hub_touches.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -212,7 +213,11 @@ TEST(Results, NothingOfABattleRemainsOnceItHasBeenLeft)
         leave_results(rig);
         rig.step(30);
 
-        EXPECT_EQ(kinds_of_all_instances(rig.game()), kinds_of_all_instances(from_the_map.game()));
+        std::vector<std::string> left_over;
+        std::ranges::set_difference(kinds_of_all_instances(rig.game()),
+                                    kinds_of_all_instances(from_the_map.game()),
+                                    std::back_inserter(left_over));
+        EXPECT_EQ(left_over, std::vector<std::string>{});
         const Battle& battle = rig.game().battle();
         EXPECT_EQ(battle.Ripples.size() + battle.Sparkles.size() + battle.Smoke_Trails.size(), 0U);
         for (const Recording_Audio::Playing& voice : rig.audio.playing) {

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr double icon_angle = 45;
+constexpr double carrier_slant = 20; ///< Its picture is turned this far already.
 constexpr double ship_end_scale = 0.3;
 constexpr double carrier_end_scale = 0.6;
 constexpr double shrink_factor = 0.8;
@@ -93,7 +94,8 @@ void obj_Match_Ender_Ship::fling_scrap()
 void obj_Match_Ender_Ship::draw(Canvas& canvas)
 {
     if (is_carrier()) {
-        canvas.draw_sprite(spr_Enemy_Carrier, position(), {.scale = Image_Scale, .angle = icon_angle});
+        canvas.draw_sprite(spr_Enemy_Carrier, position(),
+                           {.scale = Image_Scale, .angle = icon_angle - carrier_slant});
         return;
     }
     const Ship_Info& info = ship_info(Ship.kind);
@@ -123,7 +125,8 @@ void Parade::step(Game& game)
     if (shown <= enemy_ships) {
         const Fleet_Entry wreck =
             shown < enemy_ships ? sunk[shown] : Fleet_Entry{.kind = Kind::obj_AI_Carrier};
-        latest = &game.create<obj_Match_Ender_Ship>(enemy_rows.place_of(shown) + enemy_parade_lift(game), wreck, g_Enemy_Color);
+        latest = &game.create<obj_Match_Ender_Ship>(enemy_rows.place_of(shown) + enemy_parade_lift(game),
+                                                    wreck, g_Enemy_Color);
         ++shown;
     } else if (loss < std::ssize(lost) && loss < most_losses_shown) {
         latest = &game.create<obj_Match_Ender_Ship>(player_rows.place_of(loss), lost[loss], g_Player_Color);
@@ -136,5 +139,6 @@ void Parade::draw_headings(const Game& game, Canvas& canvas)
     const Text_Style style{.font = Normal30, .color = UI_Whitish, .scale = 0.8};
     draw_shadowed_text(canvas, texts::enemy_ships_destroyed,
                        Point{x_Half, enemy_rows.first.y - heading_height} + enemy_parade_lift(game), style);
-    draw_shadowed_text(canvas, texts::friendly_ships_lost, {x_Half, player_rows.first.y - heading_height}, style);
+    draw_shadowed_text(canvas, texts::friendly_ships_lost, {x_Half, player_rows.first.y - heading_height},
+                       style);
 }

@@ -4,11 +4,11 @@
 #include "core/screen.hpp"
 #include "core/ui/style.hpp"
 
-// The layers of the results, all in front of the battle that runs on underneath.
-inline constexpr double results_depth = -60;
-inline constexpr double results_piece_depth = -61;
-inline constexpr double results_effect_depth = -62;
-inline constexpr double results_counter_depth = -63;
+// The layers of the results, all in front of the battle that runs on underneath, and of its smoke.
+inline constexpr double results_depth = -200;
+inline constexpr double results_piece_depth = -201;
+inline constexpr double results_effect_depth = -202;
+inline constexpr double results_counter_depth = -203;
 
 // Where the counters stand. A won mission fills three rows, every other outcome only the middle of the box.
 inline constexpr Point mission_scrap_place{510, 410};

@@ -25,6 +25,7 @@ constexpr int enemy_delay_after_scientist = 15;
 constexpr double dark_enough_to_leave = 0.8;
 constexpr double background_pulse_step = 0.025;
 constexpr Color navy{0, 0, 128};
+constexpr Color radar_tint{60, 130, 255}; ///< Leaves green to the nodes that can be bought.
 
 /// The lines of the tree's picture meet these places, which are fractions of the screen.
 template <typename Subject>
@@ -160,7 +161,8 @@ void obj_Arms_Race::step()
 void obj_Arms_Race::draw(Canvas& canvas)
 {
     canvas.fill_rectangle(home_view, {mix(colors::black, navy, 0.2)});
-    canvas.draw_sprite(spr_Radar_Backdrop, {x_Left, y_Top}, {.scale = 1.5, .alpha = 0.5});
+    canvas.draw_sprite(spr_Radar_Backdrop, {x_Left, y_Top},
+                       {.scale = 1.5, .color = radar_tint, .alpha = 0.5});
     pulse_background();
     canvas.draw_sprite(spr_AR_Tech_Tree, {UI_x(0.5), UI_y(0.45)}, {.alpha = Background_Alpha});
 }

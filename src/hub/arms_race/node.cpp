@@ -98,7 +98,6 @@ void obj_AR_Node::draw_popup(Canvas& canvas) const
 {
     draw_popup_panel(canvas, popup_anchor);
     canvas.draw_sprite(spr_AR_Popup_Left_Button, popup_anchor);
-    canvas.draw_sprite(spr_AR_Popup_Right_Button, popup_anchor);
     canvas.draw_sprite(*subject.Icon, {UI_x(0.23), UI_y(0.31)},
                        {.scale = subject.Icon_Scale * 2, .color = UI_Whitish});
     canvas.draw_text(subject.Name, {UI_x(0.6), UI_y(0.32)}, centered({.font = AR20}));
@@ -109,7 +108,8 @@ void obj_AR_Node::draw_popup(Canvas& canvas) const
     draw_popup_details(canvas);
 }
 
-void obj_AR_Node::draw_right_caption(Canvas& canvas, std::string_view caption, Color color)
+void obj_AR_Node::draw_right_button(Canvas& canvas, std::string_view caption, Color color)
 {
+    canvas.draw_sprite(spr_AR_Popup_Right_Button, popup_anchor);
     canvas.draw_text(caption, right_caption_place, caption_style(color));
 }

@@ -44,7 +44,7 @@ protected:
 
     void draw_plate(Canvas& canvas, bool highlighted, double alpha, Color color = colors::white) const;
     void draw_icon(Canvas& canvas, double alpha, Color color = colors::white) const;
-    static void draw_right_caption(Canvas& canvas, std::string_view caption, Color color);
+    static void draw_right_button(Canvas& canvas, std::string_view caption, Color color);
 
     Handle<obj_Arms_Race> screen;
     bool Blink_On = false;

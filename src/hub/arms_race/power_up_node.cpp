@@ -116,7 +116,7 @@ void obj_Power_Up_Node::draw_node(Canvas& canvas) const
 void obj_Power_Up_Node::draw_popup_details(Canvas& canvas) const
 {
     if (!is_factory()) {
-        draw_right_caption(canvas, texts::quantity + (" " + std::to_string(stock())), UI_Whitish);
+        draw_right_button(canvas, texts::quantity + (" " + std::to_string(stock())), UI_Whitish);
         return;
     }
     const Color juicy = game().info().UI_Juicy;

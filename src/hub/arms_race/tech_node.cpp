@@ -196,12 +196,12 @@ void obj_Tech_Node::draw_action(Canvas& canvas) const
 {
     const Color blinking = Blink_On ? colors::green : colors::white;
     if (state() != GOT_IT) {
-        draw_right_caption(canvas, texts::research_one_science, state() == CAN_BUY ? blinking : UI_Whitish);
+        draw_right_button(canvas, texts::research_one_science, state() == CAN_BUY ? blinking : UI_Whitish);
     } else if (is_below_cap()) {
         const std::string price = std::to_string(Upgrade_Oil_Price()) + " " + texts::oil;
-        draw_right_caption(canvas, texts::upgrade + (" (" + price + ")"),
-                           oil_covers_upgrade() ? blinking : UI_Whitish);
+        draw_right_button(canvas, texts::upgrade + (" (" + price + ")"),
+                          oil_covers_upgrade() ? blinking : UI_Whitish);
     } else {
-        draw_right_caption(canvas, texts::level_limit, UI_Whitish);
+        draw_right_button(canvas, texts::level_limit, UI_Whitish);
     }
 }
