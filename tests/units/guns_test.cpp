@@ -1,0 +1,132 @@
+#include "units/weapons/guns.hpp"
+
+#include "assets.hpp"
+#include "battlefield/turn_controller.hpp"
+#include "core/player_records.hpp"
+#include "support/firing_range.hpp"
+#include "units/target_markers.hpp"
+#include "units/weapons/rocket.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr Point battery{375, 650};
+constexpr Point ahead{375, 560};
+
+void point_barrel(obj_Guns& gun, double barrel)
+{
+    gun.image_angle = wrap_angle(barrel + turret_angle_offset(gun.kind()));
+}
+
+TEST(Guns, FireInTheirCycles)
+{
+    struct Cycle {
+        Kind gun;
+        int level;
+        Target_Class target;
+        const Sound& report;
+        std::vector<int> shots;
+    };
+    const std::vector<Cycle> cycles{
+        {Kind::obj_Deck_Gun, 0, Target_Class::Surface, snd_Gun_Shot, {0, 3, 6, 99, 102, 105}},
+        {Kind::obj_AA_Gun, 0, Target_Class::Air, snd_Flak_Shot, {0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 65}},
+        {Kind::obj_SAM, 0, Target_Class::Air, snd_Missile_Launch, {0, 15, 30, 90, 105}},
+        {Kind::obj_SAM, 3, Target_Class::Air, snd_Missile_Launch, {0, 15, 30, 60, 75}},
+        {Kind::obj_Distance_Cannon, 0, Target_Class::Surface, snd_Cannon_Shot, {0, 122}},
+        {Kind::obj_Rocket, 2, Target_Class::Surface, snd_Missile_Launch, {0, 202}},
+    };
+    Firing_Range range;
+    for (const Cycle& cycle : cycles) {
+        range.game().player1().My_Tech_Tree[cycle.gun].level = cycle.level;
+        Dummy& target = range.dummy(Side::Player2, ahead, cycle.target);
+        obj_Guns& gun = range.gun(cycle.gun, Side::Player1, battery);
+        point_barrel(gun, 90);
+
+        EXPECT_EQ(range.steps_with(cycle.report, cycle.shots.back() + 1), cycle.shots);
+        EXPECT_GT(target.damage(), 0) << cycle.report.name << cycle.level;
+
+        gun.destroy();
+        target.Self_Target_Instance.destroy();
+    }
+}
+
+TEST(Guns, FireAtOnceFromClockwiseButMustTurnFromCounterclockwise)
+{
+    Firing_Range range;
+    range.dummy(Side::Player2, ahead);
+    for (const auto& [barrel, first_shot] : {std::pair{0.0, 0}, std::pair{179.0, 8}}) {
+        obj_Guns& gun = range.gun(Kind::obj_Deck_Gun, Side::Player1, battery);
+        point_barrel(gun, barrel);
+        EXPECT_EQ(range.steps_with(snd_Gun_Shot, 10).at(0), first_shot);
+        gun.destroy();
+    }
+}
+
+TEST(Guns, TakeTargetsByPriority)
+{
+    Firing_Range range;
+    obj_Guns& deck_gun = range.gun(Kind::obj_Deck_Gun, Side::Player1, battery);
+    obj_Guns& artillery = range.gun(Kind::obj_Distance_Cannon, Side::Player1, battery);
+    obj_Guns& flak = range.gun(Kind::obj_AA_Gun, Side::Player1, battery);
+
+    // Right overhead, where even a range of 0 would touch it.
+    const Dummy& aircraft = range.dummy(Side::Player2, battery, Target_Class::Air);
+    range.step();
+    EXPECT_TRUE(deck_gun.TargetID.is(&aircraft));
+    EXPECT_FALSE(artillery.TargetID);
+
+    const Dummy& near_ship = range.dummy(Side::Player2, ahead);
+    const Dummy& far_ship = range.dummy(Side::Player2, {375, 400});
+    range.step();
+    EXPECT_TRUE(deck_gun.TargetID.is(&near_ship));
+    EXPECT_TRUE(artillery.TargetID.is(&near_ship));
+    EXPECT_TRUE(flak.TargetID.is(&aircraft));
+
+    range.tap(range.over(far_ship.position()));
+    EXPECT_TRUE(artillery.TargetID.is(&far_ship));
+    EXPECT_TRUE(deck_gun.TargetID.is(&near_ship)) << "the primary target is out of its reach";
+}
+
+TEST(Guns, ASamTurnsFromAnAircraftToBringARocketDown)
+{
+    Firing_Range range;
+    const obj_Guns& sam = range.gun(Kind::obj_SAM, Side::Player1, battery);
+    const Dummy& aircraft = range.dummy(Side::Player2, {200, 650}, Target_Class::Air);
+    range.step();
+    EXPECT_TRUE(sam.TargetID.is(&aircraft));
+
+    const Shot shot{
+        .side = Side::Player2, .target = sam.Ship_ID.get(), .terms = {.Surface_Minimum_Damage = 100}};
+    const Handle rocket = &range.game().create<obj_Rocket_Fire>({375, 400}, shot);
+    range.step(3);
+    EXPECT_TRUE(sam.TargetID.is(rocket.get()));
+
+    ASSERT_TRUE(range.step_until([&] { return !rocket || rocket->Death_Spiral; }, 100));
+    ASSERT_TRUE(rocket);
+    EXPECT_FALSE(range.game().any<obj_Enemy_Projectile_Target>());
+    EXPECT_TRUE(range.step_until([&] { return !rocket; }, 60));
+    EXPECT_EQ(sam.Ship_ID->HP, Dummy::full_hp);
+}
+
+TEST(Guns, HoldFireUntilReleasedAndWithoutPowerAndGoWithTheirHull)
+{
+    Firing_Range range;
+    range.dummy(Side::Player1, ahead);
+    const Handle gun = &range.gun(Kind::obj_Deck_Gun, Side::Player2, battery);
+    gun->Dont_Shoot = true;
+    EXPECT_TRUE(range.steps_with(snd_Gun_Shot, 20).empty());
+
+    gun->Dont_Shoot = false;
+    gun->Power_Down = true;
+    int steps_with_sign = 0;
+    range.after_each_frame = [&] { steps_with_sign += range.canvas.count(spr_Electricity); };
+    EXPECT_TRUE(range.steps_with(snd_Gun_Shot, 60).empty());
+    EXPECT_EQ(steps_with_sign, 30);
+
+    gun->Ship_ID.destroy();
+    range.step();
+    EXPECT_FALSE(gun);
+}
+
+} // namespace
