@@ -7,6 +7,7 @@
 #include "battlefield/setup/match_setup.hpp"
 #include "battlefield/setup/replay_fleets.hpp"
 #include "battlefield/setup/upgrade_menu.hpp"
+#include "campaign/incoming_message.hpp"
 #include "campaign/level_record.hpp"
 #include "core/game_info.hpp"
 #include "core/player_records.hpp"
@@ -202,6 +203,17 @@ TEST_F(Match_Setup, GunsInStockArePointedOutInTheSecondWorld)
     game().info().Popup_Sent[HINT_GUNS_IN_STOCK] = false;
     tap_quad({2, 7});
     close_hint(HINT_GUNS_IN_STOCK);
+}
+
+TEST_F(Match_Setup, TheTutorialStartsByItselfAndInSilenceOnceTheCallHasCome)
+{
+    new_game();
+    step(25);
+    EXPECT_EQ(game().mode(), Screen_Mode::Setup);
+    step(10);
+    EXPECT_EQ(game().mode(), Screen_Mode::Battle);
+    EXPECT_TRUE(game().any<obj_Incoming_Message>());
+    EXPECT_FALSE(played(snd_Engage));
 }
 
 TEST(Replay_Fleet, APatrolSpendsItsBudgetAndMayOverdrawItOnce)

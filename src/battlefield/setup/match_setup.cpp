@@ -1,12 +1,9 @@
 #include "battlefield/setup/match_setup.hpp"
 
 #include "assets.hpp"
-#include "battlefield/battle.hpp"
 #include "battlefield/board_controller.hpp"
 #include "battlefield/islands.hpp"
-#include "battlefield/setup/build_menu.hpp"
 #include "battlefield/setup/match_start.hpp"
-#include "battlefield/setup/placement_menu.hpp"
 #include "battlefield/setup/replay_fleets.hpp"
 #include "battlefield/setup/setup_panel.hpp"
 #include "battlefield/setup/upgrade_menu.hpp"
@@ -21,9 +18,6 @@
 #include "core/ui/fades.hpp"
 #include "core/ui/tutorial_popup.hpp"
 #include "units/ships/ship_kinds.hpp"
-#include "units/spawn.hpp"
-
-#include <algorithm>
 
 namespace {
 
@@ -39,13 +33,6 @@ constexpr int destroyers_for_the_blockade = 2;
 constexpr double tutorial_curtain_depth = -1000;
 constexpr Point ok_button_position{670, 1236};
 constexpr Point return_button_position{672, 60};
-
-Fleet_Entry new_ship(Kind kind)
-{
-    Fleet_Entry ship{.kind = kind};
-    std::fill_n(ship.guns.begin(), ship_info(kind).gun_slots, Kind::obj_Deck_Gun);
-    return ship;
-}
 
 } // namespace
 
@@ -165,76 +152,6 @@ void obj_Match_Setup::start_match()
     Return_Button_ID->Fade_Away_And_Disappear = true;
 }
 
-// Placing ships
-
-void obj_Match_Setup::touch_quad(Quad quad)
-{
-    if (!Match_Setup_Initialized || !is_in_home_waters(game(), quad)) {
-        return;
-    }
-    if (Ship_In_Hand) {
-        if (board().Timer_Passed && game().battle().Ship_Map[quad] == QUAD_EMPTY) {
-            place_ship_in_hand(quad);
-            board().clear_selection();
-            take_next_carried_ship();
-        }
-    } else if (obj_Ships* const ship = board().player_ship_on(quad)) {
-        select_for_fitting(*ship);
-    } else {
-        Empty_Spot_Selected = quad;
-        board().clear_selection();
-        show_build_menu();
-    }
-}
-
-void obj_Match_Setup::buy(Kind ship)
-{
-    game().player1().Scrap -= ship_info(ship).scrap_cost;
-    Ship_In_Hand = new_ship(ship);
-    place_on_chosen_spot();
-    if (Ship_In_Hand) {
-        show(game().create<Placement_Menu>({}, *this, *Ship_In_Hand));
-    }
-}
-
-void obj_Match_Setup::take_next_carried_ship()
-{
-    if (Ship_Queue.empty()) {
-        show_build_menu();
-        return;
-    }
-    Ship_In_Hand = Ship_Queue.back();
-    Ship_Queue.pop_back();
-    show(game().create<Placement_Menu>({}, *this, *Ship_In_Hand));
-}
-
-void obj_Match_Setup::place_on_chosen_spot()
-{
-    if (Ship_In_Hand && Empty_Spot_Selected && board().Timer_Passed && !game().paused()) {
-        select_for_fitting(place_ship_in_hand(*Empty_Spot_Selected));
-    }
-}
-
-obj_Ships& obj_Match_Setup::place_ship_in_hand(Quad quad)
-{
-    Ship_In_Hand->quad = quad;
-    auto& ship = dynamic_cast<obj_Ships&>(spawn_unit(game(), *Ship_In_Hand));
-    ship.Im_A_Sucker = Current_Ship_Is_Purchased;
-    Ship_In_Hand.reset();
-    Empty_Spot_Selected.reset();
-    board().Refresh_Circle_Array = true;
-    return ship;
-}
-
-void obj_Match_Setup::select_for_fitting(obj_Ships& ship)
-{
-    Empty_Spot_Selected.reset();
-    board().Currently_Selected_ID = &ship;
-    show(game().create<Upgrade_Menu>({}, *this, ship));
-}
-
-// Starting
-
 void obj_Match_Setup::answer_ok()
 {
     const bool needs_an_escort = !game().is_current_level(Level_Kind::obj_lvl_1_1) &&
@@ -278,23 +195,6 @@ bool obj_Match_Setup::presses_ok_itself() const
 bool obj_Match_Setup::can_afford_a_ship() const
 {
     return game().player1().Scrap >= ship_info(Kind::obj_Destroyer).scrap_cost;
-}
-
-// Menus and questions
-
-void obj_Match_Setup::show(Setup_Menu& menu)
-{
-    if (Menu) {
-        Menu->close();
-    }
-    Menu = &menu;
-}
-
-void obj_Match_Setup::show_build_menu()
-{
-    if (!game().any<Build_Menu>()) {
-        show(game().create<Build_Menu>({}, *this));
-    }
 }
 
 int obj_Match_Setup::Ship_Counter() const

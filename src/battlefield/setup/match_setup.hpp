@@ -52,18 +52,18 @@ private:
     bool presses_ok_itself() const;
     bool is_tutorial() const;
 
+    void answer_ok();
+    bool can_afford_a_ship() const;
+    void tick_auto_start();
+    obj_Board_Controller& board() const;
+
+    // In ship_placement.cpp.
     void take_next_carried_ship();
     void place_on_chosen_spot();
     obj_Ships& place_ship_in_hand(Quad quad);
     void select_for_fitting(obj_Ships& ship);
-
-    void answer_ok();
-    bool can_afford_a_ship() const;
-    void tick_auto_start();
-
     void show(Setup_Menu& menu);
     void show_build_menu();
-    obj_Board_Controller& board() const;
 
     bool Match_Setup_Initialized = false;
     std::vector<Fleet_Entry> Ship_Queue; ///< The carried ships still to come, the next one last.

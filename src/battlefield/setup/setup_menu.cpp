@@ -26,6 +26,10 @@ obj_Generic_Button& Setup_Menu::add_button(Point at, double scale)
 
 void Setup_Menu::step()
 {
+    if (!setup) {
+        close();
+        return;
+    }
     for (const auto& button : buttons) {
         button->fade_to_full();
     }

@@ -16,6 +16,7 @@ namespace {
 
 constexpr double button_scale = 0.5;
 constexpr double gun_button_depth = -5;
+constexpr Point clear_of_the_stock_count{-3, -3};
 constexpr Point first_guide_dot{-40, -62}; ///< From the middle of a gun's button.
 
 /// The buttons stand in two rows of three.
@@ -28,10 +29,13 @@ constexpr Point button_position(int place)
 obj_Generic_Button::Overlay picture_of(Kind gun)
 {
     if (gun == Kind::obj_Rocket) {
-        return {.sprite = &spr_Rocket, .scale = 0.9, .rotation = 55};
+        return {.sprite = &spr_Rocket, .scale = 0.85, .rotation = 55, .offset = clear_of_the_stock_count};
     }
     const double rotation = gun == Kind::obj_Distance_Cannon ? 90 : 55;
-    return {.sprite = &scr_Whats_The_Sprite(gun), .scale = 0.42, .rotation = rotation};
+    return {.sprite = &scr_Whats_The_Sprite(gun),
+            .scale = 0.33,
+            .rotation = rotation,
+            .offset = clear_of_the_stock_count};
 }
 
 } // namespace
