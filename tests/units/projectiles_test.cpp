@@ -5,6 +5,7 @@
 #include "units/spawn.hpp"
 #include "units/weapons/bomb.hpp"
 #include "units/weapons/missile.hpp"
+#include "units/weapons/rocket.hpp"
 #include "units/weapons/shells.hpp"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,26 @@ TEST(Shells, DealTheTermsOfTheirTargetsClassAndNothingOnAMiss)
     EXPECT_FALSE(range.game().any<obj_Explosion>());
     EXPECT_EQ(damage_to(Target_Class::Surface, 0), 10);
     EXPECT_EQ(damage_to(Target_Class::Air, 10), 15);
+}
+
+TEST(Shells, OfEveryKindButTheDeckGunsDoHarmInTheHelicopterRaid)
+{
+    Firing_Range range({.level = Level_Kind::obj_lvl_1_2});
+    Game& game = range.game();
+    Dummy& ship = range.dummy(Side::Player2, ahead);
+    const Shot shot{.side = Side::Player1, .target = &ship, .terms = {.Surface_Minimum_Damage = 10}};
+
+    fly_out(range, game.create<obj_Gunshot>(origin, shot));
+    EXPECT_EQ(ship.damage(), 0);
+    fly_out(range, game.create<obj_Distance_Gunshot>(origin, shot));
+    fly_out(range, game.create<obj_Torpedo>(origin, shot));
+    fly_out(range, game.create<obj_Rocket_Fire>(origin, shot));
+    EXPECT_EQ(ship.damage(), 30);
+
+    Dummy& aircraft = range.dummy(Side::Player2, ahead, Target_Class::Air);
+    const Shot flak{.side = Side::Player1, .target = &aircraft, .terms = {.Air_Minimum_Damage = 15}};
+    fly_out(range, game.create<obj_AA_Gunshot>(origin, flak));
+    EXPECT_EQ(aircraft.damage(), 15);
 }
 
 TEST(Shells, FromHelicoptersNeverSinkTheCarrier)

@@ -109,12 +109,3 @@ void obj_Scrap_Build::on_create()
     image_scale = game().effects_random.real(0.1, 0.25);
     depth = build_scrap_depth;
 }
-
-void obj_Scrap_Build::step()
-{
-    spin();
-    if (Home) {
-        destroy();
-        game().play_if_sound_on(snd_Scrap);
-    }
-}

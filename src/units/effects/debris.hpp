@@ -62,10 +62,7 @@ private:
 
 /// One of the pieces that a bought ship pulls in and is built from. The ship moves and removes it.
 class obj_Scrap_Build : public Scrap_Piece {
-public:
-    bool Home = false; ///< Collected: it goes at its next step.
-
 private:
     void on_create() override;
-    void step() override;
+    void step() override { spin(); }
 };

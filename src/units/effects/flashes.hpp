@@ -13,19 +13,26 @@ struct Flash_Shape {
     double Final_Grow_Size;
 };
 
-namespace flashes {
-
 // clang-format off
-//                                       life  size  alpha  middle  max alpha  shrink  grow
-inline constexpr Flash_Shape gun_muzzle   {3,   0.6,  0.8,   2,      0.4,       0.5,    1};
-inline constexpr Flash_Shape heavy_muzzle {3,   1,    0.8,   2,      0.8,       0.5,    1};
-inline constexpr Flash_Shape flak_muzzle  {3,   0.5,  0.8,   2,      0.3,       0.3,    1};
-inline constexpr Flash_Shape gun_hit      {2,   0.3,  0.2,   0.1,    0.5,       0.3,    0.5};
-inline constexpr Flash_Shape heavy_hit    {6,   1,    0,     0.5,    0.6,       0.5,    2};
-inline constexpr Flash_Shape bomb_hit     {2,   0.7,  0.8,   0.5,    0.5,       0.3,    1};
+inline constexpr Flash_Shape gun_muzzle_flash{
+    .Lifespan = 3, .Size = 0.6, .Alpha = 0.8, .Middle_Point = 2,
+    .Max_Size_Alpha = 0.4, .Final_Shrink_Size = 0.5, .Final_Grow_Size = 1};
+inline constexpr Flash_Shape heavy_muzzle_flash{
+    .Lifespan = 3, .Size = 1, .Alpha = 0.8, .Middle_Point = 2,
+    .Max_Size_Alpha = 0.8, .Final_Shrink_Size = 0.5, .Final_Grow_Size = 1};
+inline constexpr Flash_Shape flak_muzzle_flash{
+    .Lifespan = 3, .Size = 0.5, .Alpha = 0.8, .Middle_Point = 2,
+    .Max_Size_Alpha = 0.3, .Final_Shrink_Size = 0.3, .Final_Grow_Size = 1};
+inline constexpr Flash_Shape gun_hit_flash{
+    .Lifespan = 2, .Size = 0.3, .Alpha = 0.2, .Middle_Point = 0.1,
+    .Max_Size_Alpha = 0.5, .Final_Shrink_Size = 0.3, .Final_Grow_Size = 0.5};
+inline constexpr Flash_Shape heavy_hit_flash{
+    .Lifespan = 6, .Size = 1, .Alpha = 0, .Middle_Point = 0.5,
+    .Max_Size_Alpha = 0.6, .Final_Shrink_Size = 0.5, .Final_Grow_Size = 2};
+inline constexpr Flash_Shape bomb_hit_flash{
+    .Lifespan = 2, .Size = 0.7, .Alpha = 0.8, .Middle_Point = 0.5,
+    .Max_Size_Alpha = 0.5, .Final_Shrink_Size = 0.3, .Final_Grow_Size = 1};
 // clang-format on
-
-} // namespace flashes
 
 /// A white glow at a muzzle or a point of impact.
 class obj_Flash : public obj_Particles {

@@ -69,7 +69,7 @@ void obj_Bomb::strike(Combatant& target)
     target.wobble.scr_Object_Shake_Shake(2, game().random.integer(0, 359));
 
     scr_Explode(*this, 0.8);
-    flash_under(flashes::bomb_hit);
+    flash_under(bomb_hit_flash);
     if (special) {
         special_blast(target.position(), damage);
     } else {

@@ -125,7 +125,7 @@ void Aimed_Shot::heavy_strike(Combatant& target, const Sound& first_sound, const
     game().scr_RSound(first_sound, 10, 0.3);
     scr_Explode(*this, 0.3);
     game().play_if_sound_on(second_sound);
-    flash_under(flashes::heavy_hit);
+    flash_under(heavy_hit_flash);
 }
 
 // The deck gun's shell.
@@ -141,7 +141,7 @@ obj_Gunshot::obj_Gunshot(const Shot& shot)
 
 void obj_Gunshot::show_launch()
 {
-    flash_over(flashes::gun_muzzle);
+    flash_over(gun_muzzle_flash);
     game().scr_RSound(snd_Gun_Shot, 10, 0.1);
 }
 
@@ -160,7 +160,7 @@ void obj_Gunshot::strike(Combatant& target)
         damage_surface(target, 1.5);
         scr_Explode(*this, shell_explosion);
         game().play_if_sound_on(snd_Hit);
-        flash_under(flashes::gun_hit);
+        flash_under(gun_hit_flash);
     }
 }
 
@@ -177,7 +177,7 @@ obj_Distance_Gunshot::obj_Distance_Gunshot(const Shot& shot)
 
 void obj_Distance_Gunshot::show_launch()
 {
-    flash_over(flashes::heavy_muzzle);
+    flash_over(heavy_muzzle_flash);
     game().scr_RSound(snd_Cannon_Shot, 15, 0.1);
 }
 
@@ -205,7 +205,7 @@ obj_AA_Gunshot::obj_AA_Gunshot(const Shot& shot)
 
 void obj_AA_Gunshot::show_launch()
 {
-    flash_over(flashes::flak_muzzle);
+    flash_over(flak_muzzle_flash);
     game().scr_RSound(snd_Flak_Shot, 9, 0.1);
 }
 
@@ -232,7 +232,7 @@ obj_Torpedo::obj_Torpedo(const Shot& shot)
 
 void obj_Torpedo::show_launch()
 {
-    flash_over(flashes::heavy_muzzle);
+    flash_over(heavy_muzzle_flash);
     game().scr_RSound(snd_Torpedo_Launch, 15, 0.1);
 }
 
@@ -260,7 +260,7 @@ void obj_Heli_Gunshot::on_create()
     if (const auto* marker = game().first<obj_Player_Surface_Target>()) {
         head_for(marker->position(), 0);
     }
-    flash_over(flashes::gun_muzzle);
+    flash_over(gun_muzzle_flash);
     game().scr_RSound(snd_Gun_Shot, 10, 0.1);
 }
 
