@@ -1,12 +1,14 @@
 #include "assets.hpp"
 #include "battlefield/battle.hpp"
 #include "battlefield/islands.hpp"
+#include "support/battle_touches.hpp"
 #include "support/firing_range.hpp"
 #include "units/effects/blasts.hpp"
 #include "units/effects/debris.hpp"
 #include "units/effects/explosions.hpp"
 #include "units/effects/fog_of_war.hpp"
 #include "units/effects/screen_shake.hpp"
+#include "units/effects/water.hpp"
 #include "units/ships/ship.hpp"
 #include "units/spawn.hpp"
 
@@ -80,6 +82,24 @@ TEST(Effects, DebrisSplashesOnWaterAndOffTheBoardButNotOnLand)
     EXPECT_EQ(ripples_at(center_of({1, 1})), 0);
     EXPECT_EQ(ripples_at(center_of({4, 9})), 3);
     EXPECT_EQ(ripples_at({-5, 50}), 3);
+}
+
+TEST(Effects, TheSeaShowsItsDetailOnlyUnderTheZoom)
+{
+    Game_Rig rig;
+    rig.open_battle({.level = Level_Kind::obj_lvl_1_2});
+    rig.game().create<o_WaterController_360Angle>({});
+    const Background_Layer& detail = rig.game().backgrounds[7];
+    rig.wait_for(Battle_Phase::Squadron);
+    EXPECT_EQ(detail.alpha, 0);
+    rig.step(120);
+    EXPECT_EQ(detail.alpha, 0.7);
+
+    queue_aircraft(rig, 1, 0);
+    open_radar(rig);
+    EXPECT_GT(detail.alpha, 0.35);
+    rig.step(90);
+    EXPECT_EQ(detail.alpha, 0);
 }
 
 TEST(Effects, OnlyThePlayersUnitsOpenTheFog)
