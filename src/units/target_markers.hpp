@@ -25,7 +25,6 @@ class obj_Player_Surface_Target : public Target_Proxy {
 public:
     explicit obj_Player_Surface_Target(Combatant& owner);
 
-    bool Carrier_Target = false; ///< It is the marker of the carrier, which has reached its station.
     double Target_Value = 0;     ///< What the unit is worth to the AI.
 };
 

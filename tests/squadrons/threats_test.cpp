@@ -1,5 +1,6 @@
 #include "assets.hpp"
 #include "battlefield/battle.hpp"
+#include "core/game_controller.hpp"
 #include "squadrons/hud/threats.hpp"
 #include "support/game_rig.hpp"
 #include "units/carriers/carrier.hpp"
@@ -47,6 +48,7 @@ TEST(Threats, ABomberRunNumbersEachEnemyOnceAndNeverASubmarine)
     Target_Mark& sub = spawn_ship(game, Kind::obj_Sub, center_of({5, 5})).mark;
     carrier.Squad_Target = destroyer.Squad_Target = sub.Squad_Target = true;
 
+    game.controller().g_Sound_On = true;
     int next_number = 1;
     scr_Squad_Target_Step(game, next_number);
     scr_Squad_Target_Step(game, next_number);

@@ -14,6 +14,15 @@
 
 namespace {
 
+/// A replay starts by itself, while the carrier is still sailing in.
+void open_with_carrier_on_station(Game_Rig& rig, int stars)
+{
+    rig.open_battle({.stars = stars});
+    obj_Carrier& carrier = rig.game().the<obj_Carrier>();
+    carrier.set_position(carrier.Start_Goal);
+    rig.step(2);
+}
+
 TEST(Carriers, OnlyTheEnemysHitPointsFollowLevelAndTechnology)
 {
     struct Case {
@@ -57,7 +66,7 @@ TEST(Carriers, SinkingEndsTheBattleOnceAndFailsOnlyAReplay)
 {
     for (const int stars : {0, 1}) {
         Game_Rig rig;
-        rig.open_battle({.stars = stars});
+        open_with_carrier_on_station(rig, stars);
         obj_Carrier& carrier = rig.game().the<obj_Carrier>();
         carrier.HP = 0;
         rig.step();
@@ -74,7 +83,7 @@ TEST(Carriers, SinkingEndsTheBattleOnceAndFailsOnlyAReplay)
 TEST(Carriers, DamageSpoilsTheObjectiveOnlyInTheLivePhase)
 {
     Game_Rig rig;
-    rig.open_battle({.stars = 1});
+    open_with_carrier_on_station(rig, 1);
     Level_Record& level = rig.game().current_level();
     level.Current_Objective = OBJECTIVE_NO_CARRIER_DAMAGE;
     for (const Battle_Phase phase : {Battle_Phase::Tactical, Battle_Phase::Live}) {

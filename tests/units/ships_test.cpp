@@ -1,7 +1,7 @@
 #include "ai/driver.hpp"
 #include "assets.hpp"
 #include "battlefield/battle.hpp"
-#include "battlefield/turn_controller.hpp"
+#include "core/game_controller.hpp"
 #include "core/game_info.hpp"
 #include "core/player_records.hpp"
 #include "core/ui/tutorial_popup.hpp"
@@ -26,7 +26,7 @@ protected:
     Ships()
     {
         rig.open_battle();
-        game().destroy_all<obj_Turn_Controller>();
+        game().controller().Paused = true; // Holds the turn controller, and not the ships.
         game().the<AI>().running = false;
         battle().Battle_Mode = Battle_Phase::Tactical;
     }
@@ -157,6 +157,7 @@ TEST_F(Ships, ABoughtShipAppearsOnceItsScrapHasGathered)
 TEST_F(Ships, TwoCruisersAreIntroducedByOneHint)
 {
     game().info().Popup_Sent[HINT_CRUISERS] = false;
+    game().controller().Paused = false;
     launch(Kind::obj_Cruiser, {1, 1});
     launch(Kind::obj_Cruiser, {1, 8});
     rig.step(35);

@@ -13,9 +13,9 @@ constexpr Point under_fire_bar_offset = health_bar_offset + Point{0, 10};
 
 constexpr double dot_radius = static_cast<int>(0.035 * x_Quad_Width);
 constexpr Point last_dot_offset{-0.28 * x_Quad_Width + 10, 0.4 * y_Quad_Height + 15};
-constexpr Point ready_label_offset{-10, 0.4 * y_Quad_Height + 15};
+constexpr Point ready_label_offset{-10, 0.4 * y_Quad_Height + 35};
 constexpr Text_Style ready_label_style{
-    .font = Normal12, .color = colors::green, .scale = 0.6, .vertical_align = Vertical_Align::Middle};
+    .font = Normal12, .color = colors::green, .scale = 0.6, .vertical_align = Vertical_Align::Bottom};
 
 void draw_bar(Canvas& canvas, Point center, double share, Color color, double alpha = 1)
 {

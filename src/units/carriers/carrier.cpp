@@ -77,17 +77,9 @@ void obj_Carrier::step()
         count_returned_point();
         ram();
     } else if (glide_to_station()) {
-        settle_on_station();
+        place_marker(position(), marker_scale);
     }
     mark.turn(1);
-}
-
-void obj_Carrier::settle_on_station()
-{
-    place_marker(position(), marker_scale);
-    if (auto* const marker = dynamic_cast<obj_Player_Surface_Target*>(Self_Target_Instance.get())) {
-        marker->Carrier_Target = true;
-    }
 }
 
 void obj_Carrier::react_to_damage()

@@ -23,7 +23,6 @@ private:
     void draw(Canvas& canvas) override;
     void scr_Carrier_Setup_Landing_Points() override;
 
-    void settle_on_station();
     void react_to_damage();
     void fail_replay_if_sunk();
     void ram();

@@ -16,6 +16,13 @@ constexpr double tutorial_hit_points = 100;
 constexpr double opening_levels_strength = 0.6;
 constexpr double last_level_strength = 3;
 
+// Its marker starts on its centre, and from the first tactical phase on lies nearer to the player.
+constexpr double opening_marker_scale = 1.3;
+constexpr double marker_scale = 1.4;
+constexpr Point marker_offset{0, 50};
+constexpr double ramming_marker_scale = 1.5;
+constexpr Point ramming_marker_offset{0, 0.5 * y_Quad_Height};
+
 constexpr double shake_per_point = 0.2;
 constexpr double strongest_shake = 5;
 
@@ -48,7 +55,7 @@ void obj_AI_Carrier::on_create()
     HP_Total = full_hit_points();
     Start_Goal = position();
     obj_Carriers::on_create();
-    place_marker(position(), 1.3);
+    place_marker(position(), opening_marker_scale);
 }
 
 void obj_AI_Carrier::take_look()
@@ -96,7 +103,7 @@ void obj_AI_Carrier::step()
     Incoming_Bomb_Damage = 0;
     offer_hint();
     if (Just_Created && glide_to_station()) {
-        place_marker(position() + Point{0, 50}, 1.4);
+        place_marker(position() + marker_offset, marker_scale);
     }
     end_battle_if_sunk();
     wobble.scr_Object_Shake_Step(*this, Start_Goal);
@@ -143,7 +150,7 @@ void obj_AI_Carrier::on_alarm(int /*index*/)
 void obj_AI_Carrier::ram()
 {
     if (is_ramming()) {
-        place_marker(position() + Point{0, 0.5 * y_Quad_Height}, 1.5);
+        place_marker(position() + ramming_marker_offset, ramming_marker_scale);
         ram_ahead(1);
     }
 }

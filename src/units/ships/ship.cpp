@@ -66,7 +66,6 @@ void obj_Ships::scr_Get_Info_Ships()
 {
     const Ship_Info& info = ship_info(kind());
     Scrap_Value = info.scrap_value;
-    Scrap_Cost = info.scrap_cost;
     Cool_Down = Cool_Down_Max = info.cool_down;
     Move_Distance = info.move_distance;
     HP = HP_Total = info.full_hp + info.hp_levelup * game().player(Player_Side).tech_level(kind());

@@ -15,7 +15,6 @@ public:
     static constexpr int Under_Fire_Bar_Max = 10;
 
     int Scrap_Value = 0;
-    int Scrap_Cost = 0;
 
     /// It follows these points as soon as there are any, unless it is parked.
     Waypoint_List route;

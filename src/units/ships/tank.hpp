@@ -7,9 +7,8 @@ class obj_Tank : public obj_Ships {
 public:
     obj_Tank();
 
-    /// Where it drives to before it takes any order. Without one it stays where it was made.
+    /// Where it drives to before it takes any order. Without one it starts where it was made.
     std::optional<Point> Start;
-    bool Approaching = true;
 
 private:
     void step() override;
@@ -20,4 +19,6 @@ private:
 
     void drive_in();
     void drive();
+
+    bool Approaching = true;
 };
