@@ -1,7 +1,7 @@
 #include "ai/driver.hpp"
 #include "assets.hpp"
 #include "battlefield/battle.hpp"
-#include "core/game_controller.hpp"
+#include "battlefield/turn_controller.hpp"
 #include "core/game_info.hpp"
 #include "core/player_records.hpp"
 #include "core/ui/tutorial_popup.hpp"
@@ -19,6 +19,11 @@
 
 namespace {
 
+/// A live phase ends early once nothing flies. This never lands.
+struct Endless_Shot : obj_Projectiles {
+    Endless_Shot() : obj_Projectiles(Side::Player2, nullptr) {}
+};
+
 /// A battle of level 1-4, whose island covers (3,5), (4,5) and (3,6). Nobody turns the phases or moves the
 /// enemy.
 class Ships : public testing::Test {
@@ -26,13 +31,23 @@ protected:
     Ships()
     {
         rig.open_battle();
-        game().controller().Paused = true; // Holds the turn controller, and not the ships.
+        game().create<Endless_Shot>({});
         game().the<AI>().running = false;
-        battle().Battle_Mode = Battle_Phase::Tactical;
+        hold_phase(Battle_Phase::Tactical);
     }
 
     Game& game() const { return rig.game(); }
     Battle& battle() const { return game().battle(); }
+
+    void hold_phase(Battle_Phase phase)
+    {
+        rig.after_each_frame = [this, phase] {
+            obj_Turn_Controller& turns = game().the<obj_Turn_Controller>();
+            turns.New_Mode = turns.New_Turn = false;
+            battle().Battle_Mode = phase;
+        };
+        rig.after_each_frame();
+    }
 
     obj_Ships& launch(Kind kind, Quad quad)
     {
@@ -157,7 +172,6 @@ TEST_F(Ships, ABoughtShipAppearsOnceItsScrapHasGathered)
 TEST_F(Ships, TwoCruisersAreIntroducedByOneHint)
 {
     game().info().Popup_Sent[HINT_CRUISERS] = false;
-    game().controller().Paused = false;
     launch(Kind::obj_Cruiser, {1, 1});
     launch(Kind::obj_Cruiser, {1, 8});
     rig.step(35);
@@ -188,7 +202,7 @@ TEST_F(Ships, ASubmarineIsATargetOnlyWhileSurfacedAndReloadsBetweenTorpedoes)
     rig.step(5);
     EXPECT_FALSE(rig.shows(spr_Sub)) << "it waits for the live phase";
 
-    battle().Battle_Mode = Battle_Phase::Live;
+    hold_phase(Battle_Phase::Live);
     rig.step(20);
     EXPECT_FALSE(sub.Self_Target_Instance);
     rig.step();
@@ -212,7 +226,7 @@ TEST_F(Ships, ASubmarineCannotSurfaceUnderAShip)
     send(sub, {{6, 6}});
     launch(Kind::obj_Destroyer, {6, 6});
     sub.Underwater = false;
-    battle().Battle_Mode = Battle_Phase::Live;
+    hold_phase(Battle_Phase::Live);
     rig.step();
     EXPECT_TRUE(sub.Underwater);
     EXPECT_FALSE(game().any<obj_Torpedo>());
