@@ -2,6 +2,7 @@
 #include "assets.hpp"
 #include "battlefield/battle.hpp"
 #include "battlefield/turn_controller.hpp"
+#include "core/data/balance.hpp"
 #include "core/game_info.hpp"
 #include "core/player_records.hpp"
 #include "core/ui/tutorial_popup.hpp"
@@ -44,6 +45,7 @@ protected:
         rig.after_each_frame = [this, phase] {
             obj_Turn_Controller& turns = game().the<obj_Turn_Controller>();
             turns.New_Mode = turns.New_Turn = false;
+            turns.Live_Timer = g_Round_Timer;
             battle().Battle_Mode = phase;
         };
         rig.after_each_frame();
