@@ -26,7 +26,6 @@ enum Setup_Alarm : std::uint8_t { auto_start_alarm, tutorial_call_alarm, forget_
 constexpr int first_auto_start_tick = 60;
 constexpr int auto_start_tick = 30;
 constexpr int tutorial_call_delay = 30;
-constexpr int tutorial_call = 1;
 constexpr int forget_spot_delay = 5;
 constexpr int destroyers_for_the_blockade = 2;
 
@@ -62,7 +61,7 @@ void obj_Match_Setup::on_alarm(int index)
     } else if (index == forget_spot_alarm) {
         Empty_Spot_Selected.reset();
     } else if (!game().any<obj_Incoming_Message>()) {
-        scr_New_Message(game(), tutorial_call);
+        scr_New_Message(game(), opening_message);
         Tutorial_Phonecall_Sent = true;
     }
 }

@@ -36,7 +36,6 @@ inline constexpr double Ready_Return_Proportion = 0.5;
 inline constexpr int Carrier_Scrap_Value = 75;
 inline constexpr int Player2_Levelup_Chance = 80;
 inline constexpr double Replay_Random_Min = 1.2;
-inline constexpr double Replay_Random_Max = 2;
 
 /// The share of a won battle's scrap that the Scrap Factory stores.
 inline constexpr double Scrap_Factory_Nurf = 0.5;

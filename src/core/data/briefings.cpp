@@ -39,7 +39,7 @@ std::string level_briefing(Level_Kind level, Difficulty_Level difficulty)
     case obj_lvl_4_2: return "Halcyon answers with armored battleships that carry ballistic missiles.";
     case obj_lvl_4_3: return "The enemy has dug in behind a jetty and dares you to come and get them.";
     case obj_lvl_4_4: return "The largest fleet ever launched bars the gulf, with submarines beneath it.";
-    case obj_lvl_4_5: return "Strike Halcyon's capital and end this war for good.";
+    case obj_lvl_4_5: return "Strike Halcyon's capital and end this war.";
     }
     return {};
 }

@@ -51,8 +51,8 @@ private:
 /// is paused or while somebody else's message is on the screen.
 class obj_Generic_Button : public Button {
 public:
-    /// The two boxes are as large as the sprite, and also work while a message is only waiting on the map.
-    enum class Press_Shape : std::uint8_t { Sprite_Mask, Box_Left_Of_Origin, Box_Around_Origin };
+    /// The box is as large as the sprite, and also works while a message is only waiting on the map.
+    enum class Press_Shape : std::uint8_t { Sprite_Mask, Box_Around_Origin };
 
     /// A picture of what the button stands for, shown while it is neither locked nor for sale.
     struct Overlay {

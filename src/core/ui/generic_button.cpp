@@ -21,13 +21,11 @@ constexpr Point buy_price_offset{0, UI_y(0.028)};
 
 Rect obj_Generic_Button::press_area() const
 {
-    const double width = Button_Sprite->width * Image_Scale.y;
-    const double height = Button_Sprite->height * Image_Scale.y;
-    switch (press_shape) {
-    case Press_Shape::Box_Left_Of_Origin: return Rect::around({x - width / 2, y}, width, height);
-    case Press_Shape::Box_Around_Origin: return Rect::around(position(), width, height);
-    default: return sprite_shape().bounding_box();
+    if (press_shape == Press_Shape::Sprite_Mask) {
+        return sprite_shape().bounding_box();
     }
+    return Rect::around(position(), Button_Sprite->width * Image_Scale.y,
+                        Button_Sprite->height * Image_Scale.y);
 }
 
 void obj_Generic_Button::on_press()
