@@ -29,6 +29,8 @@ void repeat_until(const std::function<bool()>& done, const std::function<void()>
     }
 }
 
+} // namespace
+
 obj_Squadron* squadron_on_radar(const Game& game)
 {
     for (obj_Squadron& squadron : game.all<obj_Squadron>()) {
@@ -38,8 +40,6 @@ obj_Squadron* squadron_on_radar(const Game& game)
     }
     return nullptr;
 }
-
-} // namespace
 
 void close_hint(Game_Rig& rig)
 {

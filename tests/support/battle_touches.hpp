@@ -2,6 +2,11 @@
 
 #include "support/game_rig.hpp"
 
+class obj_Squadron;
+
+/// The squadron whose path is being asked for, or null.
+obj_Squadron* squadron_on_radar(const Game& game);
+
 // The player's part in a battle, played by touches alone. Each throws if the game does not let it happen.
 
 /// Waits for a hint, and taps it away.
