@@ -15,6 +15,7 @@ struct Subcommand {
 
 constexpr Subcommand subcommands[] = {
     {.name = "campaign", .usage = "[--difficulty easy|hard] [--seed N]", .run = run_campaign},
+    {.name = "shots", .usage = "DIR [--only CHAPTER]", .run = run_shots},
 };
 
 bool run(std::span<char* const> words)

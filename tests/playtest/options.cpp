@@ -4,6 +4,14 @@
 
 Options::Options(std::span<char* const> words, std::string_view usage)
 {
+    if (!usage.empty() && !usage.starts_with('[')) {
+        const std::string operand(usage.substr(0, usage.find(' ')));
+        if (words.empty() || std::string_view(words.front()).starts_with("--")) {
+            throw Usage_Error(operand + " is missing");
+        }
+        values[operand] = words.front();
+        words = words.subspan(1);
+    }
     for (std::size_t k = 0; k < words.size(); k += 2) {
         const std::string name = words[k];
         if (!name.starts_with("--") || usage.find(name + ' ') == std::string_view::npos) {

@@ -14,7 +14,8 @@ struct Usage_Error : std::runtime_error {
 /// The `--name value` pairs that follow a subcommand.
 class Options {
 public:
-    /// Takes only the options that `usage` names.
+    /// Takes only the options that `usage` names. If that opens with an operand, such as DIR, the first word
+    /// is kept under its name.
     Options(std::span<char* const> words, std::string_view usage);
 
     std::string text(const std::string& name, const std::string& otherwise = "") const;

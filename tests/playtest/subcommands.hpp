@@ -5,3 +5,4 @@
 // Each prints its figures, and says whether the game came up to the mark.
 
 bool run_campaign(const Options& options);
+bool run_shots(const Options& options);
