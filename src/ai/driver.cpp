@@ -67,7 +67,7 @@ void AI::point_out_the_blockade()
 int AI::enlist(obj_Ships& ship)
 {
     Ship_Roster& roster = roster_of(ship);
-    roster.push_back({.ship = &ship, .kind = ship.kind(), .scrap_value = ship.Scrap_Value});
+    roster.push_back({.ship = &ship, .scrap_value = ship.Scrap_Value});
     return static_cast<int>(roster.size()) - 1;
 }
 

@@ -15,7 +15,6 @@ class obj_Tutorial_Popup;
 
 struct Roster_Row {
     Handle<obj_Ships> ship;
-    Kind kind;
     int scrap_value = 0;
     bool alive = true;
     bool support_request = false; ///< Only enemy ships ask for air support.

@@ -45,7 +45,7 @@ void Late_Script::launch()
 
 void Late_Script::mark_attacker_for_raid()
 {
-    if (obj_Ships* ship = scr_AI_Northernmost_Attacking_Ship(game)) {
+    if (const obj_Ships* ship = attacker()) {
         Air_Target = ship;
         driver.Bomber_Raid_Request = true;
     }

@@ -31,6 +31,12 @@ protected:
     /// The player's northernmost ship in the enemy's half, or null.
     const obj_Ships* attacker() const { return scr_AI_Northernmost_Attacking_Ship(game); }
 
+    /// The player's carrier stands in where there is no ship to go for.
+    const Object* or_player_carrier(const Object* ship) const
+    {
+        return ship != nullptr ? ship : player_carrier();
+    }
+
     bool is_left_weaker() const { return grids().scr_Which_Side_Weaker() == Board_Half::Left; }
 
     /// Asks for a raid on the attacker, aimed at wherever that ship is when the squadron is launched.
@@ -48,7 +54,7 @@ private:
     void run_tactical_phase();
 
     Requests requests;
-    Handle<Object> Air_Target;
+    Handle<const Object> Air_Target;
 };
 
 /// The air war of a massed fleet: a screen in round 1, a line ahead of the ships in round 2, then strikes.

@@ -82,10 +82,11 @@ bool scr_AI_Send_Ship(obj_Ships& unit, const Object* target)
     if (target == nullptr) {
         return false;
     }
-    Motion_Grid grid = grid_for_search(unit);
     if (target == unit.game().first<obj_Carrier>()) {
-        return follow_and_claim(unit, scr_AI_Check_Around_For_Path_To_Carrier(grid, unit.position()));
+        return follow_and_claim(
+            unit, scr_AI_Check_Around_For_Path_To_Carrier(grid_for_search(unit), unit.position()));
     }
+    Motion_Grid grid = movement_grid(unit);
     block_claimed_quads(unit.game(), grid);
     return follow_and_claim(unit, scr_Check_Around_For_Path(freed_under(unit, grid), unit.position(),
                                                             target->position(), Steps::Four_Way));

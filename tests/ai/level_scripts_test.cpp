@@ -266,6 +266,13 @@ public:
         game().the<AI>().Player_Ships.at(0).ship->set_position(center_of(quad));
     }
 
+    void sink(const Numbers& level_ships) const
+    {
+        for (const int number : level_ships) {
+            game().current_level().spawned_ship(number)->HP = 0;
+        }
+    }
+
     Battle_Log log;
 
 private:
@@ -328,10 +335,40 @@ TEST(Level_Scripts, AnIntruderDrawsTheReservesAndARaid)
 TEST(Level_Scripts, TheChokePointIsGivenUpWithTheFlagship)
 {
     Watched_Battle battle(obj_lvl_2_4, DIFFICULTY_HARD);
-    battle.game().current_level().spawned_ship(4)->HP = 0;
+    battle.sink({4});
     battle.play(4);
     EXPECT_LE(battle.log.last_row(1), 3);
     EXPECT_LE(battle.log.last_row(3), 3);
+}
+
+TEST(Level_Scripts, TheSurvivorsTakeOverFromTheSunk)
+{
+    Watched_Battle without_artillery(obj_lvl_2_2, DIFFICULTY_HARD);
+    without_artillery.sink({1});
+    without_artillery.play(2);
+    EXPECT_FALSE(without_artillery.log.flew(Bomber_Raid));
+
+    Watched_Battle without_raider(obj_lvl_3_6, DIFFICULTY_EASY);
+    without_raider.sink({5});
+    without_raider.play(rounds_to_play);
+    EXPECT_GE(without_raider.log.last_row(2), 7);
+
+    Watched_Battle without_battleship(obj_lvl_4_2, DIFFICULTY_EASY);
+    without_battleship.sink({6});
+    without_battleship.play(3);
+    EXPECT_TRUE(without_battleship.log.sailed(7, {6, 5}, {6, 3}));
+}
+
+TEST(Level_Scripts, CruisersWhoseQuarrySinksPressOnSouthUntilTheNextRound)
+{
+    Watched_Battle battle(obj_lvl_3_2, DIFFICULTY_EASY);
+    battle.play(1);
+    battle.step();
+    const AI& driver = battle.game().the<AI>();
+    battle.wait_for([&driver] { return !driver.New_Round; }, "the round's quarry to be chosen");
+    driver.Player_Ships.at(0).ship->HP = 0;
+    pass_tactical_phase(battle);
+    EXPECT_EQ(battle.log.wakes.at(3).back(), (Quad{2, 6}));
 }
 
 TEST(Level_Scripts, TheCapitalsThirdRoadOpensWhenThePowerPlantFalls)

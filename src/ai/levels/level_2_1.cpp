@@ -3,6 +3,8 @@
 
 namespace {
 
+constexpr double least_ready_for_attack = 6;
+
 /// Anti-aircraft destroyers close on the player's carrier, while bombers raid the nearest ship.
 class Level_2_1 : public Early_Script {
 public:
@@ -20,7 +22,8 @@ private:
 
     Squadron_Strategy choose_strategy() override
     {
-        const bool too_weak_to_attack = carrier().Ready < 6 && !carrier().Attack_Squad_Deployed;
+        const bool too_weak_to_attack =
+            carrier().Ready < least_ready_for_attack && !carrier().Attack_Squad_Deployed;
         return too_weak_to_attack || wants_raid() ? Bomber_Raid : Attack;
     }
 };

@@ -5,6 +5,7 @@ namespace {
 
 constexpr int artillery = 1;
 constexpr int escort = 2;
+constexpr double attack_reserve = 4;
 
 /// An artillery ship and its escort look for firing positions. Bombers raid for as long as it is afloat.
 class Level_2_2 : public Early_Script {
@@ -33,7 +34,7 @@ private:
         if (level_ship(artillery) != nullptr) {
             return Bomber_Raid;
         }
-        return carrier().Ready > 4 ? Attack : Defense_Grid;
+        return carrier().Ready > attack_reserve ? Attack : Defense_Grid;
     }
 };
 

@@ -3,6 +3,7 @@
 
 namespace {
 
+constexpr double attack_reserve = 4;
 constexpr auto sizing = std::to_array<Sizing_Rule>({
     {.strategy = Squadron_Strategy::Defense_Grid, .fighter_percent = 100},
     {.strategy = Squadron_Strategy::Attack, .bombers = attack_bombers, .fighter_percent = 70},
@@ -44,7 +45,7 @@ private:
         if (enemy_ships(Kind::obj_Cruiser).empty()) {
             return strategy_without_cruisers();
         }
-        if (even_chance() && carrier().Ready > 4) {
+        if (even_chance() && carrier().Ready > attack_reserve) {
             return Attack;
         }
         if (wants_advancing_line() && even_chance()) {

@@ -5,6 +5,8 @@ namespace {
 
 constexpr int interceptor = 6;
 constexpr int carrier_hunt_round = 5;
+constexpr double most_ready_for_support = 6;
+constexpr double attack_reserve = 8;
 
 /// A line of cruisers hunts the player's leading ship, and later the carrier. A destroyer stays behind to
 /// intercept whatever slips past.
@@ -15,12 +17,13 @@ public:
 private:
     void begin_round() override
     {
-        My_Target = round() < carrier_hunt_round ? scr_AI_Northernmost_Ship(game) : nullptr;
+        My_Target = round() < carrier_hunt_round ? or_player_carrier(scr_AI_Northernmost_Ship(game))
+                                                 : player_carrier();
     }
 
     void manoeuvre() override
     {
-        const Object* target = My_Target ? My_Target.get() : player_carrier();
+        const Object* target = My_Target.get();
         if (scr_AI_Player_Ship_Nearing_Carrier(game) != nullptr) {
             try_moves(level_ships({interceptor}), {toward(target)});
         }
@@ -58,16 +61,16 @@ private:
         if (driver.Bomber_Raid_Request) {
             return driver.Ship_Requests_Air_Support ? Bomber_Raid_And_Air_Support : Bomber_Raid;
         }
-        if (driver.Ship_Requests_Air_Support && carrier().Ready <= 6) {
+        if (driver.Ship_Requests_Air_Support && carrier().Ready <= most_ready_for_support) {
             return Air_Support;
         }
-        if (driver.Air_Attack && carrier().Ready > 8) {
+        if (driver.Air_Attack && carrier().Ready > attack_reserve) {
             return Attack;
         }
         return response_to_aircraft().value_or(Defense_Grid);
     }
 
-    Handle<Object> My_Target; ///< Without one, the cruisers go for the carrier.
+    Handle<const Object> My_Target; ///< Chosen once a round: if it sinks, the cruisers just press on south.
 };
 
 } // namespace

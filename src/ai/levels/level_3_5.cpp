@@ -14,8 +14,8 @@ private:
         Fleet_Advance_Script::begin_round();
         if (round() == 1) {
             wing = is_left_weaker() ? std::vector{7, 8, 9, 1, 2, 3} : std::vector{10, 11, 12, 4, 5, 6};
-            My_Target_Left = scr_AI_West_Northernmost_Ship(game);
-            My_Target_Right = scr_AI_East_Northernmost_Ship(game);
+            My_Target_Left = or_player_carrier(scr_AI_West_Northernmost_Ship(game));
+            My_Target_Right = or_player_carrier(scr_AI_East_Northernmost_Ship(game));
         }
     }
 
@@ -30,8 +30,7 @@ private:
 
     void send_the_wing()
     {
-        const Handle<Object>& leader = is_left_weaker() ? My_Target_Left : My_Target_Right;
-        const Object* target = leader ? leader.get() : player_carrier();
+        const Object* target = (is_left_weaker() ? My_Target_Left : My_Target_Right).get();
         for (const obj_Ships* ship : try_moves(level_ships(wing), {toward(target), down, give_up})) {
             if (ship->y > y_Half) {
                 driver.scr_AI_Request_Air_Support(*ship);
@@ -55,9 +54,9 @@ private:
 
     std::vector<int> wing;
 
-    // The player's leading ship in each half as the battle opens.
-    Handle<Object> My_Target_Left;
-    Handle<Object> My_Target_Right;
+    // The player's leading ship in each half as the battle opens, or else the carrier.
+    Handle<const Object> My_Target_Left;
+    Handle<const Object> My_Target_Right;
 };
 
 } // namespace

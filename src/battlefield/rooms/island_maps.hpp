@@ -198,7 +198,7 @@ inline constexpr std::array<Island_Map, 21> island_maps{{
      "......"},
     // 4-2: the approaches to a naval yard.
     {"....##",
-     ".....#",
+     "......",
      "......",
      "......",
      "......",
