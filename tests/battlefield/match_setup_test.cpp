@@ -128,6 +128,14 @@ TEST_F(Match_Setup, APlayerWithNoShipsAndNoScrapSailsWithTheCarrierAlone)
     EXPECT_TRUE(ok_starts_the_match());
 }
 
+// As after closing the game in the first Arms Race, before the destroyer has been researched.
+TEST_F(Match_Setup, APlayerWithNoHullToBuildSailsWithTheCarrierAlone)
+{
+    open_setup({.level = Level_Kind::obj_lvl_1_3, .prepare = [](Game& game) { game.player1().Scrap = 500; }});
+    ASSERT_TRUE(ok_starts_the_match());
+    wait_for(Battle_Phase::Squadron);
+}
+
 TEST_F(Match_Setup, OkIsRefusedWithAShipInHand)
 {
     open(0, {aa_destroyer, aa_destroyer});

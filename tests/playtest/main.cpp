@@ -16,6 +16,8 @@ struct Subcommand {
 constexpr Subcommand subcommands[] = {
     {.name = "campaign", .usage = "[--difficulty easy|hard] [--seed N]", .run = run_campaign},
     {.name = "shots", .usage = "DIR [--only CHAPTER]", .run = run_shots},
+    {.name = "monkey", .usage = "[--seed N] [--frames N]", .run = run_monkey},
+    {.name = "saves", .usage = "[--seed N] [--interruptions N] [--mutations N]", .run = run_saves},
 };
 
 bool run(std::span<char* const> words)

@@ -6,3 +6,5 @@
 
 bool run_campaign(const Options& options);
 bool run_shots(const Options& options);
+bool run_monkey(const Options& options);
+bool run_saves(const Options& options);

@@ -19,6 +19,8 @@
 #include "core/ui/tutorial_popup.hpp"
 #include "units/ships/ship_kinds.hpp"
 
+#include <algorithm>
+
 namespace {
 
 enum Setup_Alarm : std::uint8_t { auto_start_alarm, tutorial_call_alarm, forget_spot_alarm };
@@ -164,8 +166,8 @@ void obj_Match_Setup::answer_ok()
         }
     };
 
-    // A player who has lost every ship and cannot pay for one sails with the carrier alone.
-    if (needs_an_escort && Ship_Counter() == 0 && (Ship_In_Hand || can_afford_a_ship())) {
+    // A player who has no ship, and lacks the scrap or the research for one, sails with the carrier alone.
+    if (needs_an_escort && Ship_Counter() == 0 && (Ship_In_Hand || can_build_a_ship())) {
         game().info().Popup_Sent[HINT_BUILD_SHIPS] = false;
         refuse(HINT_BUILD_SHIPS, {UI_x(0.2), UI_y(0.2)}, GUI_y(0.4));
     } else if (faces_the_blockade && destroyers > 0 && destroyers < destroyers_for_the_blockade) {
@@ -191,9 +193,12 @@ bool obj_Match_Setup::presses_ok_itself() const
     return Tutorial_Phonecall_Sent || game().in_room(rm_lvl_1_2) || !game().scr_Mission_True();
 }
 
-bool obj_Match_Setup::can_afford_a_ship() const
+bool obj_Match_Setup::can_build_a_ship() const
 {
-    return game().player1().Scrap >= ship_info(Kind::obj_Destroyer).scrap_cost;
+    const obj_Player1& player = game().player1();
+    return std::ranges::any_of(
+        std::array{Kind::obj_Destroyer, Kind::obj_Cruiser, Kind::obj_Battleship},
+        [&](Kind hull) { return player.owns(hull) && ship_info(hull).scrap_cost <= player.Scrap; });
 }
 
 int obj_Match_Setup::Ship_Counter() const

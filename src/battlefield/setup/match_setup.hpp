@@ -53,7 +53,7 @@ private:
     bool is_tutorial() const;
 
     void answer_ok();
-    bool can_afford_a_ship() const;
+    bool can_build_a_ship() const;
     void tick_auto_start();
     obj_Board_Controller& board() const;
 

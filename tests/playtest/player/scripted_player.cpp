@@ -126,8 +126,9 @@ void Scripted_Player::play_mission_control()
     if (hub.is_leaving() || hub.Starter_Countdown > 0 || hub.Message_Incoming()) {
         return;
     }
-    const Level_Kind goal = itinerary.next_level(game);
     const Level_Kind shown = game.info().g_Current_Level;
+    const Level_Kind goal =
+        takes_any_level ? std::max(shown, Level_Kind::obj_lvl_1_2) : itinerary.next_level(game);
     if (goal != shown) {
         tap_when_ready(rig, goal < shown ? hub.Left_Button_ID : hub.Right_Button_ID);
         return;

@@ -13,6 +13,9 @@ public:
     /// Makes the next sensible gesture, or waits a moment. At least one frame passes.
     void act();
 
+    /// In Mission Control it starts the level on show, and not the one that would serve the campaign best.
+    bool takes_any_level = false;
+
 private:
     void play_title_screen();
     void play_campaign_screen();

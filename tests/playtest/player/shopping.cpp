@@ -76,6 +76,12 @@ std::optional<Kind> next_hull(const obj_Player1& player, const std::vector<Fleet
             return hull;
         }
     }
+    // The setup insists on a first ship if there is any to be had.
+    for (const Kind hull : hulls_by_preference) {
+        if (fleet.empty() && player.owns(hull) && ship_info(hull).scrap_cost <= player.Scrap) {
+            return hull;
+        }
+    }
     return std::nullopt;
 }
 
