@@ -14,10 +14,6 @@ constexpr double mark_growth = 0.06;
 constexpr double mark_fading = 1.0 / 110;
 
 constexpr double highlight_core_radius = 12;
-constexpr double narrowest_halo = 30;
-constexpr double widest_halo = 40;
-constexpr double halo_growth = 0.5;
-constexpr double core_brightening = g_UI_Alpha / 30;
 
 constexpr double route_alpha = 0.9;
 constexpr double waypoint_radius = x_Quad_Width * 0.05;
@@ -64,19 +60,13 @@ void Board_Grid::draw_dots(Canvas& canvas, const Quad_Map<bool>& marks, bool wit
     }
 }
 
+Selection_Highlight::Selection_Highlight() : pulse{.Pulsate_Alpha_Step = g_UI_Alpha / 30} {}
+
 void Selection_Highlight::draw(Canvas& canvas, Quad quad)
 {
-    canvas.fill_circle(center_of(quad), highlight_core_radius, {colors::green, Pulsate_Alpha});
-    canvas.fill_circle(center_of(quad), std::floor(Pulsate), {colors::green, g_UI_Alpha * 0.3});
-
-    const double way = Pulsate_Switch ? 1 : -1;
-    Pulsate += way * halo_growth;
-    Pulsate_Alpha += way * core_brightening;
-    if (Pulsate >= widest_halo) {
-        Pulsate_Switch = false;
-    } else if (Pulsate <= narrowest_halo) {
-        Pulsate_Switch = true;
-    }
+    canvas.fill_circle(center_of(quad), highlight_core_radius, {colors::green, pulse.Pulsate_Alpha});
+    canvas.fill_circle(center_of(quad), std::floor(pulse.Pulsate), {colors::green, g_UI_Alpha * 0.3});
+    pulse.advance();
 }
 
 void draw_route(Canvas& canvas, const obj_Ships& ship)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battlefield/board.hpp"
+#include "battlefield/highlight_pulse.hpp"
 
 class Canvas;
 class obj_Ships;
@@ -24,12 +25,12 @@ private:
 /// The breathing green disc under what the player has selected.
 class Selection_Highlight {
 public:
+    Selection_Highlight();
+
     void draw(Canvas& canvas, Quad quad);
 
 private:
-    double Pulsate = 0;
-    double Pulsate_Alpha = 0.5;
-    bool Pulsate_Switch = true;
+    Highlight_Pulse pulse;
 };
 
 /// The route drawn for a ship so far: green as far as the ship will get, grey beyond.

@@ -23,22 +23,6 @@ constexpr Over_Life<Color> always(Color color)
     return {color, color, color};
 }
 
-constexpr Particle_Type rising_spark(Color color, double lift)
-{
-    return {
-        .sprite = &spr_Particle_Spark,
-        .color = always(color),
-        .alpha = fading_from(1),
-        .shortest_life = 7,
-        .longest_life = 30,
-        .size = {.low = 0.1, .high = 0.3, .change = 0.01},
-        .speed = {.low = 3, .high = 10, .change = -0.1},
-        .direction = any_direction,
-        .gravity = lift,
-        .gravity_direction = up_the_screen,
-    };
-}
-
 } // namespace
 
 constexpr Particle_Type Ripple{
@@ -62,8 +46,18 @@ constexpr Particle_Type UISpark{
     .direction = any_direction,
 };
 
-constexpr Particle_Type Spark = rising_spark(colors::green, 0.2);
-constexpr Particle_Type Spark2 = rising_spark(colors::white, 0.1);
+constexpr Particle_Type Spark{
+    .sprite = &spr_Particle_Spark,
+    .color = always(colors::green),
+    .alpha = fading_from(1),
+    .shortest_life = 7,
+    .longest_life = 30,
+    .size = {.low = 0.1, .high = 0.3, .change = 0.01},
+    .speed = {.low = 3, .high = 10, .change = -0.1},
+    .direction = any_direction,
+    .gravity = 0.2,
+    .gravity_direction = up_the_screen,
+};
 
 constexpr Particle_Type Spark3{
     .sprite = &spr_Particle_Pixel,

@@ -10,7 +10,6 @@ extern const Particle_Type UISpark;
 
 // For `Battle::Sparkles`.
 extern const Particle_Type Spark;
-extern const Particle_Type Spark2;
 extern const Particle_Type Spark3;
 
 // For `Battle::Smoke_Trails`.

@@ -55,7 +55,7 @@ void obj_Ship_UI_Animation::branch_out()
 {
     // Backwards and by index, since new nodes join at the end.
     for (std::size_t k = nodes.size(); k-- > 0;) {
-        if (nodes[k].steps_left > 0 || std::exchange(nodes[k].has_branched, true)) {
+        if (nodes[k].Node_Step > 0 || std::exchange(nodes[k].Node_Checked, true)) {
             continue;
         }
         const Quad from = nodes[k].destination;
@@ -72,7 +72,7 @@ void obj_Ship_UI_Animation::scr_Ship_Create_UI_Animation_Node(Quad from, Quad to
                (node.origin == to && node.destination == from);
     });
     if (!already_joined && game().the<obj_Board_Controller>().Circle_Array[to]) {
-        nodes.push_back({.origin = from, .destination = to, .steps_left = Node_Step_Length});
+        nodes.push_back({.origin = from, .destination = to, .Node_Step = Node_Step_Length});
     }
 }
 
@@ -80,11 +80,11 @@ void obj_Ship_UI_Animation::grow()
 {
     Still_Working = false;
     for (Reach_Node& node : nodes) {
-        if (node.steps_left > 0) {
-            --node.steps_left;
+        if (node.Node_Step > 0) {
+            --node.Node_Step;
             Still_Working = true;
-        } else if (node.circle_size < full_circle_size) {
-            ++node.circle_size;
+        } else if (node.Node_Circle_Size < full_circle_size) {
+            ++node.Node_Circle_Size;
             Still_Working = true;
         }
     }
@@ -95,11 +95,11 @@ void obj_Ship_UI_Animation::draw(Canvas& canvas)
     const Paint paint{colors::green, Drawing_Alpha};
     for (const Reach_Node& node : nodes) {
         const Point origin = center_of(node.origin);
-        const double grown = 1 - static_cast<double>(node.steps_left) / Node_Step_Length;
+        const double grown = 1 - static_cast<double>(node.Node_Step) / Node_Step_Length;
         const Point tip = origin + (center_of(node.destination) - origin) * grown;
         canvas.draw_line(origin, tip, paint);
-        if (node.circle_size > 0) {
-            canvas.fill_circle(tip, node.circle_size, paint);
+        if (node.Node_Circle_Size > 0) {
+            canvas.fill_circle(tip, node.Node_Circle_Size, paint);
         }
     }
 }

@@ -20,9 +20,9 @@ private:
     struct Reach_Node {
         Quad origin;
         Quad destination;
-        int steps_left = 0;
-        int circle_size = 0;
-        bool has_branched = false;
+        int Node_Step = 0; ///< Steps left to grow.
+        int Node_Circle_Size = 0;
+        bool Node_Checked = false; ///< It has branched out.
     };
 
     void on_create() override;

@@ -16,6 +16,8 @@ constexpr double banner_depth = -3;
 constexpr int banner_time = 60;
 constexpr int banner_fade_time = 10;
 constexpr double banner_growth = 0.025;
+constexpr double banner_shake = 5;
+constexpr double banner_shake_decay = 0.1;
 
 constexpr double zoom_step = 0.003;
 constexpr double room_around_carriers = 3 * y_Quad_Height;
@@ -33,7 +35,7 @@ void obj_Sudden_Death::on_create()
 {
     depth = banner_depth;
     Fade_Out = banner_time;
-    shake_screen(game(), 5, 0.1);
+    shake_screen(game(), banner_shake, banner_shake_decay);
     show_launch_bar(game(), false);
     game().the<obj_Board_Controller>().Sudden_Death = true;
     for (obj_Carriers& carrier : game().all<obj_Carriers>()) {
@@ -57,7 +59,7 @@ void obj_Sudden_Death::step()
 void obj_Sudden_Death::draw(Canvas& canvas)
 {
     // The backdrop is made for a scale of 1.5; the rest covers the shaking.
-    const Point corner{game().view.left - 5, game().view.top - 5};
+    const Point corner{game().view.left - banner_shake, game().view.top - banner_shake};
     canvas.draw_sprite(spr_Radar_Backdrop, corner,
                        {.scale = 1.5 * 1.2, .color = colors::black, .alpha = Draw_Fade * 0.8});
     const double scale = 1 + (banner_time - Fade_Out) * banner_growth;

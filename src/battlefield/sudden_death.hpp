@@ -22,5 +22,5 @@ private:
     double zoom = 1;
     bool Adjust_Camera = true;
     int Last_Turn_Carrier_y_Quad = 0;
-    int Flash = 20;
+    int Flash = 20; ///< Steps for which it holds the full view once the battle is decided.
 };

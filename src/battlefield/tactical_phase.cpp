@@ -2,8 +2,6 @@
 
 #include "ai/driver.hpp"
 #include "ai/path_recorder.hpp"
-#include "ai/target_node.hpp"
-#include "assets.hpp"
 #include "battlefield/battle.hpp"
 #include "battlefield/board_controller.hpp"
 #include "battlefield/turn_controller.hpp"
@@ -91,10 +89,6 @@ void obj_Turn_Controller::cap_moves_per_round(int extra_player_ships)
 
 void obj_Turn_Controller::run_tactical_phase()
 {
-    if (New_Mode) {
-        start_round();
-        enter_tactical_phase();
-    }
     const Side mover = game().battle().Turn;
     if (const auto* bar = game().first<obj_Tactical_GUI>(); bar != nullptr && bar->Pressed) {
         Player1_Turns = 0;
@@ -132,7 +126,7 @@ void obj_Turn_Controller::start_round()
 
 void obj_Turn_Controller::enter_tactical_phase()
 {
-    New_Mode = false;
+    start_round();
     New_Turn = First_Turn = true;
     Waiting_For_Turn_To_End = false;
     Turn_Counter = 0;
@@ -176,7 +170,12 @@ void obj_Turn_Controller::begin_turn()
     New_Turn = false;
     Turn_Counter = 0;
     game().the<obj_Board_Controller>().Refresh_Circle_Array = true;
-    mark_threatened_units();
+    for (obj_Ships& ship : game().all<obj_Ships>()) {
+        ship.scr_Destroy_Target_Node();
+    }
+    for (obj_Carriers& carrier : game().all<obj_Carriers>()) {
+        carrier.watch_for_threats();
+    }
     if (auto* bar = game().first<obj_Tactical_GUI>()) {
         bar->Confirm = false;
     }
@@ -189,21 +188,6 @@ void obj_Turn_Controller::begin_turn()
     choose_mover();
     if (game().battle().Turn == Side::Player2) {
         game().the<AI>().run_in(pace_of(game()).enemy_move);
-    }
-}
-
-void obj_Turn_Controller::mark_threatened_units()
-{
-    for (obj_Ships& ship : game().all<obj_Ships>()) {
-        ship.scr_Destroy_Target_Node();
-        ship.mark.Tactical_Target_On = scr_Tactical_Targeting(ship) > 0;
-    }
-    for (obj_Carriers& carrier : game().all<obj_Carriers>()) {
-        const bool threatened = scr_Tactical_Targeting(carrier) > 0;
-        if (threatened && !carrier.mark.Tactical_Target_On && carrier.Player_Side == Side::Player1) {
-            game().play_if_sound_on(snd_Alarm);
-        }
-        carrier.mark.Tactical_Target_On = threatened;
     }
 }
 
@@ -237,8 +221,7 @@ void obj_Turn_Controller::end_tactical_phase()
     if (awaits_hint || game().any<obj_Tutorial_Popup>()) {
         alarm[end_tactical_alarm] = hint_wait;
     } else if (scr_AI_Anyone_Moving(game())) {
-        // A ship sent by a tap sets off only after its move was charged, and no later turn would end the
-        // phase.
+        // A ship sent by a tap sets off after its move was charged: no later turn would end the phase.
         alarm[end_tactical_alarm] = 1;
     } else {
         begin_phase(Battle_Phase::Squadron);
@@ -258,10 +241,6 @@ void obj_Turn_Controller::run_ramming_round()
 {
     for (obj_Ships& ship : game().all<obj_Ships>()) {
         ship.wobble.Shaking = false;
-    }
-    if (std::exchange(New_Mode, false)) {
-        enter_ramming_round();
-        return;
     }
     for (const obj_Carriers& carrier : game().all<obj_Carriers>()) {
         if (carrier.Sudden_Death_Distance_To_Travel > 0) {

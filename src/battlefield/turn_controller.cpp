@@ -104,29 +104,60 @@ void obj_Turn_Controller::offer_surrender()
     }
 }
 
+/// In the second level the deck stays shut until the helicopters have been pointed out.
+bool obj_Turn_Controller::awaits_helicopter_hint() const
+{
+    return game().phase() == Battle_Phase::Squadron && game().in_room(rm_lvl_1_2) &&
+           !game().info().Popup_Sent[HINT_AIR_ASSAULT] && !game().any<obj_Tutorial_Popup>();
+}
+
 void obj_Turn_Controller::run_phase()
 {
-    const Battle_Phase phase = game().phase();
-    // In the second level the deck stays shut until the helicopters have been pointed out.
-    if (phase == Battle_Phase::Squadron && game().in_room(rm_lvl_1_2) &&
-        !game().info().Popup_Sent[HINT_AIR_ASSAULT] && !game().any<obj_Tutorial_Popup>()) {
+    if (awaits_helicopter_hint()) {
         return;
     }
-    if (New_Mode) {
-        game().frame_rate = phase == Battle_Phase::Live ? Battle_FPS : planning_frame_rate;
+    if (std::exchange(New_Mode, false)) {
+        enter_phase();
+    } else {
+        continue_phase();
     }
+}
 
-    switch (phase) {
+void obj_Turn_Controller::enter_phase()
+{
+    game().frame_rate = game().phase() == Battle_Phase::Live ? Battle_FPS : planning_frame_rate;
+    switch (game().phase()) {
     case Battle_Phase::None: break;
-    case Battle_Phase::Live: New_Mode ? enter_live_phase() : run_live_phase(); break;
+    case Battle_Phase::Live: enter_live_phase(); break;
     case Battle_Phase::Tactical:
-        game().the<obj_Board_Controller>().Sudden_Death ? run_ramming_round() : run_tactical_phase();
+        if (game().the<obj_Board_Controller>().Sudden_Death) {
+            enter_ramming_round();
+        } else {
+            enter_tactical_phase();
+        }
+        // This phase alone loses no step to its entry.
+        continue_phase();
         break;
-    case Battle_Phase::Squadron: New_Mode ? enter_squadron_phase() : run_squadron_phase(); break;
+    case Battle_Phase::Squadron: enter_squadron_phase(); break;
+    case Battle_Phase::Deploy: enter_deploy_phase(); break;
+    }
+}
+
+void obj_Turn_Controller::continue_phase()
+{
+    switch (game().phase()) {
+    case Battle_Phase::None: break;
+    case Battle_Phase::Live: run_live_phase(); break;
+    case Battle_Phase::Tactical:
+        if (game().the<obj_Board_Controller>().Sudden_Death) {
+            run_ramming_round();
+        } else {
+            run_tactical_phase();
+        }
+        break;
+    case Battle_Phase::Squadron: run_squadron_phase(); break;
     case Battle_Phase::Deploy:
-        if (New_Mode) {
-            enter_deploy_phase();
-        } else if (Player1_Deployed && Player2_Deployed) {
+        if (Player1_Deployed && Player2_Deployed) {
             begin_phase(Battle_Phase::Live);
         }
         break;
@@ -135,7 +166,6 @@ void obj_Turn_Controller::run_phase()
 
 void obj_Turn_Controller::enter_live_phase()
 {
-    New_Mode = false;
     auto& board = game().the<obj_Board_Controller>();
     board.Refresh_Circle_Array = true;
     board.clear_selection();
@@ -167,10 +197,8 @@ void obj_Turn_Controller::run_live_phase()
 
 void obj_Turn_Controller::enter_squadron_phase()
 {
-    New_Mode = false;
     Player1_Deployed = Player2_Deployed = false;
     for (obj_Ships& ship : game().all<obj_Ships>()) {
-        ship.mark.Tactical_Target_On = false;
         ship.Move_Available = false;
     }
     for (obj_Carriers& carrier : game().all<obj_Carriers>()) {
@@ -215,7 +243,6 @@ void obj_Turn_Controller::run_squadron_phase()
 
 void obj_Turn_Controller::enter_deploy_phase()
 {
-    New_Mode = false;
     Player1_Deployed = Player2_Deployed = false;
     if (auto* camera = game().first<obj_Zoomer_Camera>()) {
         camera->Zoom_In = false;

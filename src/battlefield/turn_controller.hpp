@@ -19,8 +19,7 @@ public:
     int Player1_Turns = 0; ///< Moves left in this round.
     int Player2_Turns = 0;
 
-    int Round_Number = 0;    ///< Tactical phases begun.
-    bool First_Round = true; ///< Until the first live phase has begun.
+    int Round_Number = 0; ///< Tactical phases begun.
     int Live_Timer = 0;
     int Live_Timer_Full = 0;
     int Battle_Timer = 0; ///< Ticks about once a second.
@@ -43,7 +42,10 @@ private:
 
     void tick_battle_clock();
     void offer_surrender();
+    bool awaits_helicopter_hint() const;
     void run_phase();
+    void enter_phase();
+    void continue_phase();
 
     void enter_live_phase();
     void run_live_phase();
@@ -58,7 +60,6 @@ private:
     void pay_income();
     void run_tactical_phase();
     void begin_turn();
-    void mark_threatened_units();
     void choose_mover();
     void end_tactical_phase();
     void refresh_threats();
@@ -66,7 +67,8 @@ private:
     void enter_ramming_round();
 
     bool Initialized = false;
-    bool First_Turn = true; ///< No move has been made yet, so none is charged.
+    bool First_Round = true; ///< Until the first live phase has begun.
+    bool First_Turn = true;  ///< No move has been made yet, so none is charged.
     bool Moving_Shipsies = false;
     int Live_End_Counter = 0; ///< Steps of this live phase with nothing in the air.
     int Battle_Ticker = 0;

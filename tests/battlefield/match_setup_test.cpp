@@ -203,6 +203,18 @@ TEST_F(Match_Setup, BuyingAGunTakesASecondTapAndItsPrice)
     EXPECT_TRUE(shows("BUY")) << "the second gun stays on offer";
 }
 
+TEST_F(Match_Setup, TheGunGuideStaysUpFromShipToShip)
+{
+    open(0, {aa_destroyer, plain_cruiser});
+    for (const Quad quad : {Quad{2, 7}, Quad{3, 7}, Quad{2, 7}}) {
+        tap_quad(quad);
+    }
+    EXPECT_FALSE(shows("AIR DEFENSE"));
+    tap(game().the<Upgrade_Menu>().Guide_Button_ID->tap_point());
+    tap_quad({3, 7});
+    EXPECT_TRUE(shows("AIR DEFENSE"));
+}
+
 TEST_F(Match_Setup, GunsInStockArePointedOutInTheSecondWorld)
 {
     open(0, {aa_destroyer}, Level_Kind::obj_lvl_2_1);

@@ -5,6 +5,7 @@
 #include "battlefield/sudden_death.hpp"
 #include "battlefield/turn_controller.hpp"
 #include "campaign/level_record.hpp"
+#include "campaign/results/match_ender.hpp"
 #include "squadrons/hud/fast_forward.hpp"
 #include "squadrons/hud/launch_bar.hpp"
 #include "squadrons/squadron.hpp"
@@ -201,6 +202,41 @@ TEST_F(Turn_Flow, InSuddenDeathTheCarriersRamOneRowEachRound)
     EXPECT_EQ(turns().Round_Number, 1);
     EXPECT_FALSE(game().any<obj_Sudden_Death>());
     EXPECT_LT(game().view.height(), y_Resolution);
+}
+
+TEST(Sudden_Death, TheWeakerCarrierSinksAtTheRamLineAndATieGoesAgainstThePlayer)
+{
+    constexpr double enemy_hit_points = 200;
+    const struct {
+        double player_hit_points;
+        Side winner;
+    } cases[] = {{201, Side::Player1}, {200, Side::Player2}, {199, Side::Player2}};
+
+    for (const auto& [player_hit_points, winner] : cases) {
+        SCOPED_TRACE(player_hit_points);
+        Game_Rig rig;
+        rig.open_battle({.prepare = [](Game& game) { game.current_level().Ships.clear(); }});
+        Game& game = rig.game();
+        obj_Carriers& player = game.the<obj_Carrier>();
+        obj_Carriers& enemy = game.the<obj_AI_Carrier>();
+        player.HP = player_hit_points;
+        enemy.HP = enemy_hit_points;
+        game.create<obj_Sudden_Death>({});
+
+        // Two rounds, with no aircraft between them, leave the carriers short of the line.
+        for (int round = 0; round < 2; ++round) {
+            rig.wait_for(Battle_Phase::Squadron);
+            game.the<obj_Turn_Controller>().begin_phase(Battle_Phase::Live);
+        }
+        rig.wait_for([&] { return player.HP <= 0 || enemy.HP <= 0; }, "the collision", 200);
+        EXPECT_EQ(player.y, 690);
+        EXPECT_EQ(player.HP, winner == Side::Player1 ? player_hit_points : 0);
+        EXPECT_EQ(enemy.HP, winner == Side::Player2 ? enemy_hit_points : 0);
+
+        rig.wait_for([&] { return game.any<obj_Match_Ender>(); }, "the results", 200);
+        EXPECT_EQ(game.the<obj_Match_Ender>().Winner, winner);
+        EXPECT_FALSE(game.any<obj_Sudden_Death_Cameraman>());
+    }
 }
 
 TEST(Turn_Income, DependsOnDifficultyAndOnTheSimulator)

@@ -31,6 +31,10 @@ constexpr int tutorial_call_delay = 30;
 constexpr int forget_spot_delay = 5;
 constexpr int destroyers_for_the_blockade = 2;
 
+// The scrap figure runs down fast, and one by one only at the end.
+constexpr int fast_count_step = 10;
+constexpr int slow_count_gap = 40;
+
 constexpr double tutorial_curtain_depth = -1000;
 constexpr Point ok_button_position{670, 1236};
 constexpr Point return_button_position{672, 60};
@@ -115,7 +119,7 @@ void obj_Match_Setup::count_scrap_down()
         Scrap_Sound_On = true;
         return;
     }
-    Display_Scrap -= gap > 40 ? 10 : 1;
+    Display_Scrap -= gap > slow_count_gap ? fast_count_step : 1;
     if (std::exchange(Scrap_Sound_On, false)) {
         game().play_if_sound_on(snd_Scrap, {.priority = 30});
     }
@@ -140,7 +144,7 @@ void obj_Match_Setup::offer_gun_hint()
     if (destroyer != nullptr && !Ship_In_Hand && game().player2().World == 2 && game().scr_Mission_True() &&
         scr_Player_Has_Weapons_In_Inventory(game().player1()) &&
         scr_Popup_Qualify(game(), HINT_GUNS_IN_STOCK)) {
-        scr_Tutorial_Popup(game(), HINT_GUNS_IN_STOCK, destroyer->position(), GUI_y(0.2));
+        scr_Tutorial_Popup(game(), HINT_GUNS_IN_STOCK, game().room_to_gui(destroyer->position()), GUI_y(0.2));
     }
 }
 

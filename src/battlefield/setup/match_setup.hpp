@@ -23,6 +23,7 @@ public:
 
     std::optional<Fleet_Entry> Ship_In_Hand; ///< It waits for a tap on the board.
     std::optional<Quad> Empty_Spot_Selected; ///< Where the next ship that is bought will go.
+    bool Gun_Guide_On = false;               ///< The guns' legend stays up from ship to ship.
     Handle<obj_Generic_Button> OK_Button_ID;
     Handle<obj_Generic_Button> Return_Button_ID;
 

@@ -3,6 +3,7 @@
 #include "assets.hpp"
 #include "battlefield/setup/gun_guide.hpp"
 #include "battlefield/setup/gun_selector.hpp"
+#include "battlefield/setup/match_setup.hpp"
 #include "battlefield/setup/setup_panel.hpp"
 #include "core/data/unit_types.hpp"
 #include "core/player_records.hpp"
@@ -88,7 +89,7 @@ void Upgrade_Menu::add_gun_button(Kind gun, Point at)
 void Upgrade_Menu::answer_presses()
 {
     if (Guide_Button_ID->take_press()) {
-        Gun_Guide_On = !Gun_Guide_On;
+        setup->Gun_Guide_On = !setup->Gun_Guide_On;
     }
     for (const Gun_Button& entry : gun_buttons) {
         if (entry.button->take_press() && Selected_Ship_ID->Gun_Slot.at(Selected_Gun_Slot) != entry.gun) {
@@ -154,7 +155,7 @@ void Upgrade_Menu::draw_page(Canvas& canvas)
 
 void Upgrade_Menu::draw_gui(Canvas& canvas)
 {
-    if (!Gun_Guide_On) {
+    if (!setup->Gun_Guide_On) {
         draw_guide_bars(canvas, guide_points(Selected_Ship_ID->Gun_Slot));
         return;
     }

@@ -36,7 +36,6 @@ private:
     bool is_available(Kind gun) const;
 
     std::vector<Gun_Button> gun_buttons;
-    bool Gun_Guide_On = false;
 };
 
 /// Whether any gun but the deck gun is in stock.

@@ -17,8 +17,8 @@ public:
     int Squad_Target_Number = -1; ///< Its place among the run's targets, or -1.
     int Squad_Target_Animation = 0;
 
-    bool Tactical_Target_On = false; ///< The threat mark is shown.
-    int Target_Step = no_countdown;  ///< Counts the threat mark through growing, holding and fading.
+    bool Tactical_Target_On = false; ///< A carrier's threat mark is shown.
+    int Target_Step = no_countdown;  ///< Counts a ship's mark through growing, holding and fading.
     Color Tactical_Target_Color = colors::green;
 
     /// Takes the unit off the bomber run.

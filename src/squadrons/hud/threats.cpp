@@ -22,15 +22,6 @@ void recount_threats(obj_Ships& ship)
     }
 }
 
-void recount_threats(obj_Carriers& carrier)
-{
-    const bool threatened = scr_Tactical_Targeting(carrier) > 0;
-    if (threatened && !carrier.mark.Tactical_Target_On && carrier.Player_Side == Side::Player1) {
-        carrier.game().audio().play(snd_Alarm);
-    }
-    carrier.mark.Tactical_Target_On = threatened;
-}
-
 template <typename Unit>
 void number_marked(Game& game, int& next_number)
 {
@@ -74,7 +65,7 @@ void scr_Tactical_Target_Reset(Game& game)
         recount_threats(ship);
     }
     for (obj_Carriers& carrier : game.all<obj_Carriers>()) {
-        recount_threats(carrier);
+        carrier.watch_for_threats();
     }
 }
 

@@ -13,7 +13,7 @@ constexpr double marker_scale = 1.5;
 constexpr double marker_angle = 275;
 constexpr double shake_per_point = 0.5;
 constexpr double strongest_shake = 10;
-constexpr double carriers_meet_y = y_Half + y_Quad_Height;
+constexpr double ram_line_y = y_Half + y_Quad_Height;
 
 constexpr double Plane_Line_Angle = 200;
 constexpr std::array<Point, 5> parking_rows{
@@ -25,7 +25,7 @@ constexpr int shadow_frame = 1;
 Scale scale_of(const Sprite& picture, double factor = 1)
 {
     const double size = factor * spr_Carrier2.width / picture.width;
-    return {0.9 * size, 0.8 * size};
+    return {obj_Carriers::hull_scale.x * size, obj_Carriers::hull_scale.y * size};
 }
 
 } // namespace
@@ -108,9 +108,10 @@ void obj_Carrier::ram()
     place_marker(position(), marker_scale);
 
     obj_Carriers* const enemy = carrier_of(game(), Side::Player2);
-    if (y <= carriers_meet_y && enemy != nullptr) {
+    if (y <= ram_line_y && enemy != nullptr) {
         // The weaker one sinks, and a tie goes against the player.
-        (enemy->HP < HP ? enemy->HP : HP) = 0;
+        obj_Carriers& loser = enemy->HP < HP ? *enemy : *this;
+        loser.HP = 0;
     }
 }
 

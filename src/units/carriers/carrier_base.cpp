@@ -7,6 +7,7 @@
 #include "core/data/balance.hpp"
 #include "core/data/unit_types.hpp"
 #include "core/player_records.hpp"
+#include "squadrons/hud/threats.hpp"
 #include "units/effects/screen_shake.hpp"
 #include "units/target_markers.hpp"
 
@@ -51,6 +52,15 @@ void obj_Carriers::on_create()
     Turn_Ready = g_Carrier_Ready_Turn.at(tech_level());
     attach_marker(*this, Marker_Class::Surface);
     scr_Carrier_Setup_Landing_Points();
+}
+
+void obj_Carriers::watch_for_threats()
+{
+    const bool threatened = scr_Tactical_Targeting(*this) > 0;
+    if (threatened && !mark.Tactical_Target_On && Player_Side == Side::Player1) {
+        game().audio().play(snd_Alarm);
+    }
+    mark.Tactical_Target_On = threatened;
 }
 
 Point obj_Carriers::deck_point(Point shares) const

@@ -8,6 +8,9 @@
 /// The family of the two carriers. Each holds its side's ready points, and its loss ends the battle.
 class obj_Carriers : public Battle_Unit {
 public:
+    /// The scale of either carrier's picture.
+    static constexpr Scale hull_scale{0.9, 0.8};
+
     /// The scale of a plane on deck, at which an aircraft also starts its take-off.
     static constexpr double Plane_Image_Scale = 0.07;
 
@@ -30,6 +33,9 @@ public:
 
     bool Sudden_Death = false;
     double Sudden_Death_Distance_To_Travel = 0;
+
+    /// Shows its threat mark while any gun reaches it. The player's sounds the alarm when that begins.
+    void watch_for_threats();
 
 protected:
     /// Where each row of parked planes starts, in filling order, as shares of the carrier's size.

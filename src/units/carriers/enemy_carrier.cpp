@@ -26,7 +26,7 @@ constexpr Point ramming_marker_offset{0, 0.5 * y_Quad_Height};
 constexpr double shake_per_point = 0.2;
 constexpr double strongest_shake = 5;
 
-constexpr int hint_alarm = 2;
+constexpr int hint_alarm = 0;
 constexpr int hint_delay = 20;
 constexpr int hint_retry_delay = 60;
 
@@ -157,7 +157,7 @@ void obj_AI_Carrier::ram()
 
 void obj_AI_Carrier::draw(Canvas& canvas)
 {
-    const Scale scale{0.9 * Scale_Changer, 0.8 * Scale_Changer};
+    const Scale scale{hull_scale.x * Scale_Changer, hull_scale.y * Scale_Changer};
     const double angle = 180 + My_Angle;
     canvas.draw_sprite(*My_Sprite, position() + Point{g_xShadow, g_yShadow},
                        {.scale = {scale.x * g_Shadow_Scale, scale.y * g_Shadow_Scale},

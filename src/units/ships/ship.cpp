@@ -26,10 +26,6 @@ constexpr int hull_frame = 0;
 constexpr int side_color_frame = 1;
 constexpr int shadow_frame = 2;
 
-// The highlight breathes between these radii.
-constexpr double smallest_highlight = 30;
-constexpr double largest_highlight = 40;
-
 } // namespace
 
 obj_Ships::obj_Ships(Kind kind, const Sprite& sprite, Scale scale)
@@ -108,9 +104,7 @@ void obj_Ships::record_loss()
     if (driver == nullptr) {
         return;
     }
-    if (Ready_For_Battle) {
-        driver->report_sunk(*this);
-    }
+    driver->report_sunk(*this);
     if (Player_Side == Side::Player1) {
         game().current_level().count_ship_lost();
         game().player1().Match_Ships_Lost.push_back({.kind = kind(), .guns = Gun_Slot});
@@ -127,16 +121,9 @@ void obj_Ships::scr_Ship_Predraw(Canvas& canvas)
         return;
     }
     const Color color = Player_Side == Side::Player1 ? colors::green : UI_Red;
-    canvas.fill_circle(position(), x_Quad_Width * 0.1, {color, Pulsate_Alpha});
-
-    Pulsate += Pulsate_Switch ? 0.5 : -0.5;
-    Pulsate_Alpha += Pulsate_Switch ? 0.01 : -0.01;
-    if (Pulsate <= smallest_highlight) {
-        Pulsate_Switch = true;
-    } else if (Pulsate >= largest_highlight) {
-        Pulsate_Switch = false;
-    }
-    canvas.fill_circle(position(), Pulsate, {color, g_UI_Alpha * 0.3});
+    canvas.fill_circle(position(), x_Quad_Width * 0.1, {color, highlight.Pulsate_Alpha});
+    highlight.advance();
+    canvas.fill_circle(position(), highlight.Pulsate, {color, g_UI_Alpha * 0.3});
 }
 
 void obj_Ships::draw_hull(Canvas& canvas, double shadow_darkness, double alpha) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battlefield/highlight_pulse.hpp"
 #include "units/gun_mounts.hpp"
 #include "units/waypoint_list.hpp"
 
@@ -46,13 +47,7 @@ public:
     void scr_Destroy_Target_Node();
 
     /// A new tactical phase: the last move is forgotten, and it may make another unless it is cooling down.
-    void prepare_for_round()
-    {
-        route.clear();
-        Move_Traveled = 0;
-        Move_Moving = false;
-        Move_Available = Cool_Down == 0;
-    }
+    void prepare_for_round();
 
 protected:
     obj_Ships(Kind kind, const Sprite& sprite, Scale scale);
@@ -100,9 +95,7 @@ private:
     double Bumping_Angle = 0;
 
     Color My_Side_Color = colors::light_grey;
-    double Pulsate = 1;
-    double Pulsate_Alpha = 0.5;
-    bool Pulsate_Switch = true;
+    Highlight_Pulse highlight{.Pulsate = 1, .Pulsate_Alpha_Step = 0.01};
 };
 
 /// Whether a drawn path may go on from one quadrant to the next: side by side, and onto empty water.

@@ -28,7 +28,7 @@ constexpr double battleship_rotation_speed = 2;
 constexpr Rect sea_room{xQuad_Center(0) - 15, yQuad_Center(0) - 15, xQuad_Center(x_Quad_Count) + 15,
                         yQuad_Center(y_Quad_Count) + 15};
 
-constexpr int hint_alarm = 2;
+constexpr int hint_alarm = 0;
 constexpr int hint_delay = 30;
 
 void point_out(const obj_Ships& ship, Hint hint, double popup_y)
@@ -91,8 +91,7 @@ void Warship::build_from_scrap()
 /// The threat mark plays out first; only then does the under-fire bar follow the count.
 void Warship::animate_threat()
 {
-    mark.Tactical_Target_On = mark.Target_Step != Target_Mark::no_countdown;
-    if (mark.Tactical_Target_On) {
+    if (mark.Target_Step != Target_Mark::no_countdown) {
         --mark.Target_Step;
     }
     if (mark.Target_Step <= 0) {

@@ -19,6 +19,14 @@ constexpr double Image_Angle_Offset = -90;
 
 } // namespace
 
+void obj_Ships::prepare_for_round()
+{
+    route.clear();
+    Move_Traveled = 0;
+    Move_Moving = false;
+    Move_Available = Cool_Down == 0;
+}
+
 void obj_Ships::steady_outside_live_phase()
 {
     if (game().phase() != Battle_Phase::Live) {

@@ -16,6 +16,7 @@ constexpr Scale sub_scale{0.35, 0.3};
 constexpr double sub_depth = -0.2;
 constexpr double sub_speed = 10;
 constexpr double dive_rate = 0.05;
+constexpr int splashes_each_step = 3;
 
 /// It cannot come up with anything this close over its centre.
 constexpr double headroom = 3;
@@ -23,7 +24,7 @@ constexpr double headroom = 3;
 constexpr double Turn_Speed = 3;
 constexpr double aim_tolerance = 10;
 constexpr int Reload_Time = 100;
-constexpr int reload_alarm = 4;
+constexpr int reload_alarm = 0;
 constexpr Shot_Terms torpedo_terms{
     .Surface_Accuracy = 0.5, .Crit_Chance = 0.3, .Surface_Damage = 150, .Surface_Minimum_Damage = 100};
 
@@ -101,7 +102,7 @@ void obj_Sub::dive()
 {
     if (Alpha > 0) {
         Alpha = faded_toward(0, Alpha);
-        splash();
+        scr_Submarine_Random_Splash();
     }
     if (Alpha == 0) {
         Self_Target_Instance.destroy();
@@ -114,7 +115,7 @@ void obj_Sub::surface()
         Underwater = true;
     } else if (Alpha < 1) {
         Alpha = faded_toward(1, Alpha);
-        splash();
+        scr_Submarine_Random_Splash();
     } else {
         carry_marker();
     }
@@ -135,9 +136,9 @@ bool obj_Sub::is_blocked_from_surfacing() const
     return false;
 }
 
-void obj_Sub::splash()
+void obj_Sub::scr_Submarine_Random_Splash()
 {
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < splashes_each_step; ++k) {
         game().battle().Ripples.burst(Ripple, scr_Randomize_Target_Hit(game().effects_random, *this));
     }
 }

@@ -25,7 +25,7 @@ private:
     void dive();
     void surface();
     bool is_blocked_from_surfacing() const;
-    void splash();
+    void scr_Submarine_Random_Splash();
     void attack();
     void fire_torpedo(Combatant& target);
 
