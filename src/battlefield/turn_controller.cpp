@@ -226,7 +226,7 @@ void obj_Turn_Controller::run_squadron_phase()
 {
     const auto* carrier = game().first<obj_Carrier>();
     if (carrier != nullptr && !game().any<obj_Zoomer_Camera>() && !scr_AI_Anyone_Moving(game())) {
-        game().create<obj_Zoomer_Camera>(carrier->position());
+        game().create<obj_Zoomer_Camera>(carrier->position(), *carrier);
     }
 
     auto* const counter = game().first<obj_Ready_Counter>();

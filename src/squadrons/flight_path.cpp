@@ -1,7 +1,6 @@
 #include "squadrons/flight_path.hpp"
 
 #include "core/data/balance.hpp"
-#include "squadrons/hud/threats.hpp"
 #include "units/aircraft/helicopter.hpp"
 #include "units/carriers/enemy_carrier.hpp"
 #include "units/installations.hpp"
@@ -12,6 +11,7 @@ namespace {
 
 constexpr double small_target_reach = 1.2 * g_Bomber_Radius;
 constexpr double large_target_reach = 1.5 * g_Bomber_Radius;
+constexpr double gun_reach_margin = 1.1;
 
 bool is_safe(const Game& game, Point point)
 {
@@ -48,16 +48,7 @@ void Flight_Path::scr_Add_Point_To_Squadron_Path(Game& game, Point at)
     mark_targets<obj_Power_Plant>(game, at, large_target_reach);
 }
 
-void unmark_targets(Game& game)
-{
-    for (Battle_Unit& unit : game.all<Battle_Unit>()) {
-        if (unit.kind() != Kind::obj_Carrier) {
-            scr_Initialize_Squad_Target(unit);
-        }
-    }
-}
-
 double danger_radius(const obj_Guns& gun)
 {
-    return 1.1 * gun.Air_Range;
+    return gun_reach_margin * gun.Air_Range;
 }

@@ -34,8 +34,5 @@ private:
     double length = 0;
 };
 
-/// Takes every unit off the bomber run.
-void unmark_targets(Game& game);
-
 /// How near to the gun a path counts as unsafe.
 double danger_radius(const obj_Guns& gun);

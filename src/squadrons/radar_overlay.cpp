@@ -22,12 +22,13 @@ constexpr double bright_flare = 0.75;
 constexpr double Bright_Final = 0.6;
 constexpr double Text_Alpha = 0.9;
 
-constexpr Font radar_font{76};
+constexpr Font radar_font = Normal45;
 constexpr double label_scale = 0.25;
 constexpr double coordinate_scale = 0.17;
 
 constexpr double path_dot_radius = 0.05 * x_Quad_Width;
 constexpr int curve_detail = 5;
+constexpr double path_pulse_degrees_a_step = 5;
 
 /// What the radar calls a unit, or null for one that it shows otherwise or not at all.
 const char* radar_name(Kind kind)
@@ -51,6 +52,13 @@ void draw_label(Canvas& canvas, std::string_view text, Point at, Color color, do
                      centered({.font = radar_font, .color = color, .alpha = Text_Alpha, .scale = scale}));
 }
 
+/// A faint disc whose edge stands out.
+void draw_area(Canvas& canvas, Point center, double radius, Color color, double alpha)
+{
+    canvas.fill_circle(center, radius, {color, alpha});
+    canvas.draw_ring(center, radius, {color, 2.5 * alpha}, 2);
+}
+
 void draw_enemy_carrier(Canvas& canvas, obj_AI_Carrier& carrier)
 {
     const Color color = carrier.mark.Squad_Target ? colors::green : colors::red;
@@ -68,9 +76,9 @@ void draw_bomber_targets(Canvas& canvas, const Game& game)
         if (unit.kind() != Kind::obj_AI_Carrier) {
             unit.mark.scr_Draw_Target(canvas, unit.position(), colors::green, Battle_Phase::Deploy);
         }
-        if (unit.mark.Squad_Target_Number >= 0) {
-            draw_label(canvas, "TARGET " + std::to_string(unit.mark.Squad_Target_Number),
-                       unit.position() + Point{0, -40}, colors::green);
+        if (const std::optional<int> number = unit.mark.Squad_Target_Number) {
+            draw_label(canvas, "TARGET " + std::to_string(*number), unit.position() + Point{0, -40},
+                       colors::green);
         }
     }
 }
@@ -156,12 +164,13 @@ void Radar_Overlay::draw(Canvas& canvas, const obj_Squadron& squadron)
     canvas.fill_rectangle(whole_screen, {colors::black, Draw_Black_Rectangle});
     canvas.draw_sprite(spr_Radar_Backdrop, {}, {.scale = 1.5, .alpha = Draw_Black_Rectangle / 2});
     draw_grid(canvas);
-    draw_gun_ranges(canvas, squadron);
-    draw_contacts(canvas, squadron);
+    draw_gun_ranges(canvas, squadron.game());
+    draw_contacts(canvas, squadron.game());
     if (auto* const enemy = squadron.game().first<obj_AI_Carrier>()) {
         draw_enemy_carrier(canvas, *enemy);
     }
-    draw_path(canvas, squadron, 0.5 + 0.5 * std::abs(std::sin(to_radians(5.0 * frames_shown))));
+    draw_path(canvas, squadron,
+              0.5 + 0.5 * std::abs(std::sin(to_radians(path_pulse_degrees_a_step * frames_shown))));
     canvas.outline_rectangle(board_frame, {colors::green, 0.8}, 2);
     draw_bottom_bar(canvas, squadron);
     draw_bomber_targets(canvas, squadron.game());
@@ -196,9 +205,9 @@ void Radar_Overlay::draw_grid(Canvas& canvas) const
     }
 }
 
-void Radar_Overlay::draw_contacts(Canvas& canvas, const obj_Squadron& squadron) const
+void Radar_Overlay::draw_contacts(Canvas& canvas, const Game& game) const
 {
-    for (const Battle_Unit& unit : squadron.game().all<Battle_Unit>()) {
+    for (const Battle_Unit& unit : game.all<Battle_Unit>()) {
         const char* const name = radar_name(unit.kind());
         if (name == nullptr) {
             continue;
@@ -207,17 +216,16 @@ void Radar_Overlay::draw_contacts(Canvas& canvas, const obj_Squadron& squadron) 
             const bool small = unit.kind() == Kind::obj_Fighter || unit.kind() == Kind::obj_Bomber;
             canvas.fill_circle(unit.position(), small ? 7 : 10, {unit.Radar_Color, 1.2 * bright});
         }
-        canvas.fill_circle(unit.position(), unit.Radar_Ping_Radius, {unit.Radar_Color, dim});
+        draw_area(canvas, unit.position(), unit.Radar_Ping_Radius, unit.Radar_Color, dim);
         draw_label(canvas, name, unit.position() + Point{0, 34}, mix(unit.Radar_Color, colors::white, 0.3));
     }
 }
 
-void Radar_Overlay::draw_gun_ranges(Canvas& canvas, const obj_Squadron& squadron) const
+void Radar_Overlay::draw_gun_ranges(Canvas& canvas, const Game& game) const
 {
-    for (const obj_Guns& gun : squadron.game().all<obj_Guns>()) {
+    for (const obj_Guns& gun : game.all<obj_Guns>()) {
         if (!gun.Power_Down && gun.Air_Range > 0) {
-            canvas.fill_circle(gun.position(), danger_radius(gun), {gun.Radar_Color, 0.8 * dim});
-            canvas.draw_ring(gun.position(), danger_radius(gun), {gun.Radar_Color, 2 * dim}, 2);
+            draw_area(canvas, gun.position(), danger_radius(gun), gun.Radar_Color, 0.8 * dim);
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class Canvas;
+class Game;
 class obj_Squadron;
 
 /// The radar screen on which a flight path is drawn. It sweeps in over its first frames.
@@ -14,8 +15,8 @@ public:
 private:
     void animate();
     void draw_grid(Canvas& canvas) const;
-    void draw_contacts(Canvas& canvas, const obj_Squadron& squadron) const;
-    void draw_gun_ranges(Canvas& canvas, const obj_Squadron& squadron) const;
+    void draw_contacts(Canvas& canvas, const Game& game) const;
+    void draw_gun_ranges(Canvas& canvas, const Game& game) const;
 
     int frames_shown = 0;
     double Draw_Black_Rectangle = 0;

@@ -14,6 +14,11 @@ constexpr double burst_speed = 3;
 constexpr double Speed_Time = 0.1;
 constexpr int large_value = 5;
 
+// Factors on its size, each step.
+constexpr double swelling = 1.02;
+constexpr double large_swelling = 1.025;
+constexpr double shrinking = 0.95;
+
 } // namespace
 
 void obj_Reclaim_Ready::on_create()
@@ -26,10 +31,10 @@ void obj_Reclaim_Ready::on_create()
 void obj_Reclaim_Ready::step()
 {
     if (speed > 0) {
-        Size *= Value >= large_value ? 1.025 : 1.02;
+        Size *= Value >= large_value ? large_swelling : swelling;
         speed = nearly_equal(speed, Speed_Time) ? 0 : speed - Speed_Time;
     } else {
-        Size *= 0.95;
+        Size *= shrinking;
         home_in();
     }
 }

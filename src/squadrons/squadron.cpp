@@ -24,6 +24,7 @@ constexpr double Minimum_Distance = 300;
 constexpr double point_spacing = 0.5 * x_Quad_Width;
 constexpr double danger_pitch = 0.7;
 constexpr int green_flash_steps = 4;
+constexpr double green_flash_alpha_a_step = 0.33;
 constexpr double radar_depth = -20;
 
 } // namespace
@@ -35,7 +36,7 @@ void obj_Squadron::on_create()
     take_off = carrier.Take_Off;
     path = Flight_Path(take_off);
     set_position(carrier.position());
-    unmark_targets(game());
+    scr_Initialize_Squad_Target(game());
 
     deck = game().the<obj_Turn_Controller>().Current_Pre_Squad;
     Has_Bombers = deck && deck->has_bombers();
@@ -104,13 +105,13 @@ void obj_Squadron::draw_gui(Canvas& canvas)
         Redraw_Button_ID->Draw_Alpha = radar.darkness();
     }
     if (Green_Flash > 0) {
-        canvas.fill_rectangle(whole_screen, {colors::green, 0.33 * --Green_Flash});
+        canvas.fill_rectangle(whole_screen, {colors::green, green_flash_alpha_a_step * Green_Flash--});
     }
 }
 
 void obj_Squadron::start_over()
 {
-    unmark_targets(game());
+    scr_Initialize_Squad_Target(game());
     Current_Squad_Target_Number = 1;
     path = Flight_Path(take_off);
     Path_Is_Drawing = true;

@@ -47,6 +47,10 @@ void obj_Zoomer_Camera::step()
     } else {
         glide_out();
     }
+    // A carrier may still be sailing to its station.
+    if (Target) {
+        set_position(Target->position());
+    }
     const double share = travelled / whole_way;
     const Point center = starting_view.center() + (position() - starting_view.center()) * share;
     Zoom = 1 - (1 - Zoom_Goal) * share;

@@ -2,12 +2,14 @@
 
 #include "core/game.hpp"
 
-/// Glides the view onto the spot where it is made, at fivefold zoom, and back out when told.
+/// Glides the view onto its target, at fivefold zoom, and back out when told.
 class obj_Zoomer_Camera : public obj_Battle {
 public:
+    explicit obj_Zoomer_Camera(const Object& target) : Target(&target) {}
+
     double Zoom = 1; ///< The view's size, as a share of the screen's.
     bool Zoom_In = true;
-    bool Zoom_Finished = false; ///< It has been on the spot for a moment.
+    bool Zoom_Finished = false; ///< It has been on the target for a moment.
 
     /// Gives the view back at once, and goes.
     void end_zoom();
@@ -21,6 +23,7 @@ private:
     void glide_out();
     void show(const Rect& view) const;
 
+    Handle<const Object> Target;
     Rect starting_view;
     int Step = 0;
 

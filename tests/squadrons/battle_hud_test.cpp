@@ -57,7 +57,7 @@ TEST_F(Battle_Hud, FastForwardLastsForOneLivePhaseFromTheSecondOn)
     rig.tap({50, 50});
     EXPECT_EQ(game.frame_rate, 60);
     rig.wait_for(Battle_Phase::Tactical);
-    rig.step(10);
+    rig.step(20);
     EXPECT_EQ(game.frame_rate, 30);
     EXPECT_FALSE(game.any<obj_FF_Button>());
 }

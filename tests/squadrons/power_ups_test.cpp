@@ -83,6 +83,20 @@ TEST_F(Power_Up_Test, RepairMendsAShipPickedInALivePhaseOnly)
     EXPECT_EQ(ship.HP, ship.HP_Total);
 }
 
+TEST_F(Power_Up_Test, OneTouchSpendsOneOfTwoArmedRepairs)
+{
+    rig.open_battle({.fleet = {escort},
+                     .prepare = [](Game& game) { game.player1().Weapon_Inventory[WEAPON_SHIP_REPAIR] = 2; }});
+    const Point ship = rig.over(unit_of<obj_Destroyer>(Side::Player1).position());
+    press_button();
+    rig.tap(game.the<obj_Wp2_Button>().press_area().center());
+    rig.hold(ship, 5);
+    EXPECT_TRUE(is_used_up());
+    EXPECT_TRUE(game.player1().Weapon2);
+    rig.tap(ship);
+    EXPECT_FALSE(game.player1().Weapon2);
+}
+
 TEST_F(Power_Up_Test, TheAfterburnerDoublesTheSpeedOfAircraftInTheAir)
 {
     carry(WEAPON_AFTERBURNER);

@@ -54,7 +54,7 @@ TEST(Threats, ABomberRunNumbersEachEnemyOnceAndNeverASubmarine)
     scr_Squad_Target_Step(game, next_number);
     EXPECT_EQ(destroyer.Squad_Target_Number, 1);
     EXPECT_EQ(carrier.Squad_Target_Number, 2);
-    EXPECT_EQ(sub.Squad_Target_Number, -1);
+    EXPECT_FALSE(sub.Squad_Target_Number);
     EXPECT_EQ(rig.audio.times_played(snd_Target_Aquired), 2);
 }
 

@@ -28,11 +28,10 @@ void obj_FF_Button::step()
     const bool live = game().phase() == Battle_Phase::Live;
     Pressed = Pressed && live;
     // The end of the battle, and the results after it, keep a pace of their own.
-    if (in_battle && live && !Kill_Self && !game().any<obj_Battle_End_Cameraman>() &&
-        !game().any<obj_Match_Ender>()) {
+    if (in_battle && live && !game().any<obj_Battle_End_Cameraman>() && !game().any<obj_Match_Ender>()) {
         game().frame_rate = Pressed ? fast_frame_rate : Battle_FPS;
     }
-    image_alpha = Kill_Self ? image_alpha - fade_out_step : std::min(1.0, image_alpha + fade_in_step);
+    image_alpha = std::min(1.0, image_alpha + fade_in_step) - (Kill_Self ? fade_out_step : 0);
     if (!in_battle || image_alpha <= 0) {
         destroy();
     }

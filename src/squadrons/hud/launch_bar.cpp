@@ -16,12 +16,17 @@
 namespace {
 
 constexpr int hint_alarm = 0;
+constexpr int fighter_hint_delay = 3;
+constexpr int bomber_hint_delay = 30;
+constexpr int deploy_hint_delay = 10;
+
 constexpr int activation_delay = 10;
 constexpr int blink_phase = 15;
 constexpr double bar_depth = -2;
 
 constexpr int pressed_frame = 1;
 constexpr int locked_frame = 2;
+constexpr double cost_label_offset = 226;
 
 constexpr double ghost_alpha = 0.5;
 constexpr int ghost_steps = 15;
@@ -139,7 +144,7 @@ void Launch_Button::draw_gui(Canvas& canvas)
     const int frame = Locked ? locked_frame : static_cast<int>(Pressed);
     canvas.draw_sprite(*sprite_index, position(), {.frame = frame, .alpha = Draw_Alpha});
     canvas.draw_text(
-        std::to_string(Ready_Cost), {x + inward * 226, y - 5},
+        std::to_string(Ready_Cost), {x + inward * cost_label_offset, y - 5},
         centered({.font = Normal30, .color = Locked ? colors::grey : colors::white, .alpha = Draw_Alpha}));
 }
 
@@ -165,7 +170,7 @@ void obj_Fighter_Button::step()
     Locked = Locked || game().is_current_level(Level_Kind::obj_lvl_1_1) ||
              game().current_level().Current_Objective == OBJECTIVE_NO_FIGHTERS;
     if (game().in_room(rm_lvl_1_2) && game().info().Popup_Sent[HINT_AIR_ASSAULT]) {
-        schedule_hint(3);
+        schedule_hint(fighter_hint_delay);
     }
 }
 
@@ -178,7 +183,7 @@ void obj_Bomber_Button::step()
     Launch_Button::step();
     Locked = game().is_current_level(Level_Kind::obj_lvl_1_2) && game().any<obj_Helicopter>();
     if (game().in_room(rm_lvl_1_1) && game().info().Popup_Sent[HINT_ENEMY_CARRIER]) {
-        schedule_hint(30);
+        schedule_hint(bomber_hint_delay);
     }
 }
 
@@ -194,7 +199,7 @@ void obj_Ready_Counter::step()
     Launch_Bar_Control::step();
     Blink_Counter = ready_points() > 0 ? 0 : (Blink_Counter + 1) % (2 * blink_phase);
     if (game().in_room(rm_lvl_1_1) && ready_points() == 0 && game().pointer().pressed) {
-        schedule_hint(10);
+        schedule_hint(deploy_hint_delay);
     }
 }
 

@@ -128,7 +128,7 @@ void obj_Battle_End_Button::draw_dialog(Canvas& canvas) const
     canvas.fill_rectangle(whole_screen, {colors::black, 0.5});
     canvas.draw_sprite(spr_Credits_Panel, {x_GUI_Half, GUI_y(0.41)}, {.scale = {1, 0.85}});
     if (Simulator_Press) {
-        canvas.draw_text(objective_in_play(game().current_level()), {x_GUI_Half, GUI_y(0.35)},
+        canvas.draw_text(objective_in_play(game().current_level()), {x_GUI_Half, GUI_y(0.32)},
                          centered({.font = Normal20, .wrap_width = UI_x(0.8), .line_spacing = 55}));
         return;
     }

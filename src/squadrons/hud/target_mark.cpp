@@ -30,7 +30,7 @@ void draw_hub(Canvas& canvas, Point center, double growth, double size, const Pa
 void Target_Mark::scr_Initialize_Squad_Target()
 {
     Squad_Target = false;
-    Squad_Target_Number = -1;
+    Squad_Target_Number.reset();
     Squad_Target_Animation = 0;
     x_Angle = 0;
     Radar_Circle_Radius = 5;

@@ -4,6 +4,8 @@
 #include "platform/color.hpp"
 #include "platform/geometry.hpp"
 
+#include <optional>
+
 class Canvas;
 
 /// The turning crosshairs that a unit can wear: as the target of a bomber run, or as being under threat.
@@ -13,8 +15,8 @@ public:
     static constexpr int threat_countdown = 45;
     static constexpr int no_countdown = -1;
 
-    bool Squad_Target = false;    ///< The planned bomber run passes over the unit.
-    int Squad_Target_Number = -1; ///< Its place among the run's targets, or -1.
+    bool Squad_Target = false;              ///< The planned bomber run passes over the unit.
+    std::optional<int> Squad_Target_Number; ///< Its place among the run's targets.
     int Squad_Target_Animation = 0;
 
     bool Tactical_Target_On = false; ///< A carrier's threat mark is shown.

@@ -30,7 +30,7 @@ void number_marked(Game& game, int& next_number)
         if (!mark.Squad_Target || unit.Player_Side != Side::Player2 || unit.kind() == Kind::obj_Sub) {
             continue;
         }
-        if (mark.Squad_Target_Number == -1) {
+        if (!mark.Squad_Target_Number) {
             game.play_if_sound_on(snd_Target_Aquired);
             mark.Squad_Target_Number = next_number++;
         }
@@ -69,10 +69,14 @@ void scr_Tactical_Target_Reset(Game& game)
     }
 }
 
-void scr_Initialize_Squad_Target(Battle_Unit& unit)
+void scr_Initialize_Squad_Target(Game& game)
 {
-    unit.mark.scr_Initialize_Squad_Target();
-    unit.Radar_Ping_Radius = 1;
+    for (Battle_Unit& unit : game.all<Battle_Unit>()) {
+        if (unit.kind() != Kind::obj_Carrier) {
+            unit.mark.scr_Initialize_Squad_Target();
+            unit.Radar_Ping_Radius = 1;
+        }
+    }
 }
 
 void scr_Squad_Target_Step(Game& game, int& Current_Squad_Target_Number)

@@ -41,6 +41,8 @@ private:
     bool scr_wp_Repair();
     bool scr_wp_Afterburner();
     bool scr_wp_Flare();
+    bool scr_wp_Firebomb();
+    bool scr_wp_MOAB();
     bool convert_bombs(bool obj_Bomb::*special_kind);
 
     void highlight_ships(std::optional<Side> side) const;

@@ -30,8 +30,8 @@ bool Power_Up_Button::Weapon_Script(Power_Up power_up)
     case WEAPON_SHIP_REPAIR: return scr_wp_Repair();
     case WEAPON_AFTERBURNER: return scr_wp_Afterburner();
     case WEAPON_DECOY_FLARES: return scr_wp_Flare();
-    case WEAPON_FIREBOMB: return convert_bombs(&obj_Bomb::Fire_Bomb);
-    case WEAPON_MOAB: return convert_bombs(&obj_Bomb::MOAB);
+    case WEAPON_FIREBOMB: return scr_wp_Firebomb();
+    case WEAPON_MOAB: return scr_wp_MOAB();
     default: return false;
     }
 }
@@ -43,14 +43,16 @@ bool Power_Up_Button::scr_wp_Repair()
         Button_Mode = POWERUP_ARMED;
         board.clear_selection();
         board.Weapon_Selected_Ship = {};
+        board.Weapon_Selection = true;
     }
-    // Asked anew each step, since the other slot may hold a repair too and have had its answer.
     Battle_Unit* const ship = std::exchange(board.Weapon_Selected_Ship, {}).get();
-    board.Weapon_Selection = ship == nullptr;
     if (ship == nullptr) {
+        // The other slot may hold a repair too and have had its answer. This one waits for the next touch.
+        board.Weapon_Selection = board.Weapon_Selection || !game().pointer().held;
         highlight_ships(Side::Player1);
         return false;
     }
+    board.Weapon_Selection = false;
     highlight_ships(std::nullopt);
     game().create<obj_Repair_Wrench>(ship->position(), *ship);
     return true;
@@ -71,7 +73,17 @@ bool Power_Up_Button::scr_wp_Flare()
     return burnt_out;
 }
 
-// The firebomb and the MOAB: the player taps a target, and the first bombs that fall on it are special.
+bool Power_Up_Button::scr_wp_Firebomb()
+{
+    return convert_bombs(&obj_Bomb::Fire_Bomb);
+}
+
+bool Power_Up_Button::scr_wp_MOAB()
+{
+    return convert_bombs(&obj_Bomb::MOAB);
+}
+
+// The player taps a target, and the first bombs that fall on it are special.
 bool Power_Up_Button::convert_bombs(bool obj_Bomb::*special_kind)
 {
     auto& turns = game().the<obj_Turn_Controller>();

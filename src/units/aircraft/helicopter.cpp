@@ -69,7 +69,7 @@ void obj_Helicopter::on_create()
 
 void obj_Helicopter::on_alarm(int /*index*/)
 {
-    Can_Shoot = true;
+    Can_ShootZ = true;
 }
 
 void obj_Helicopter::step()
@@ -101,9 +101,9 @@ void obj_Helicopter::shell_carrier()
     if (!Target_Aquired) {
         Target_Aquired = find_marker<obj_Player_Surface_Target>(game(), position(), lock_on_range) != nullptr;
     }
-    if (Target_Aquired && Can_Shoot && game().any<obj_Player_Surface_Target>()) {
+    if (Target_Aquired && Can_ShootZ && game().any<obj_Player_Surface_Target>()) {
         game().create<obj_Heli_Gunshot>(position());
-        Can_Shoot = false;
+        Can_ShootZ = false;
         alarm[reload_alarm] = Reload_Time;
     }
 }

@@ -20,5 +20,5 @@ private:
     int My_Path;
     double Heli_Rotation = 0;
     bool Target_Aquired = false;
-    bool Can_Shoot = true;
+    bool Can_ShootZ = true;
 };

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int steps_between_bursts = 3;
 constexpr double explosions_per_step_spent = 0.25;
+constexpr double impact_shake = 5;
+constexpr double burst_shake = 10;
 constexpr double shake_decay = 0.2;
 
 constexpr Timed_Blast::Plan carrier_blast{.length = 60,
@@ -60,7 +62,7 @@ void burst(const Game_Object& source, const Timed_Blast::Plan& plan, int further
         }
     };
 
-    shake_screen(game, 10, shake_decay);
+    shake_screen(game, burst_shake, shake_decay);
     explode(plan.first_depth, first_piece, g_Depth_Projectile);
     for (int made = 0; made < further_explosions; ++made) {
         explode(plan.second_depth, later_piece, g_Depth_Projectile - 1);
@@ -90,7 +92,7 @@ void Timed_Blast::scr_Super_Explode(Game_Object& carrier)
 
 void Bomb_Blast::on_create()
 {
-    shake_screen(game(), 5, shake_decay);
+    shake_screen(game(), impact_shake, shake_decay);
 }
 
 void Bomb_Blast::step()

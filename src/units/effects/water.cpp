@@ -28,6 +28,7 @@ constexpr std::array<Sea_Layer, 5> sea_layers{{
 }};
 // clang-format on
 
+constexpr std::size_t detail_background = 7;
 constexpr int farthest_offset = 1024;
 constexpr double swell_degrees_a_step = 0.3;
 constexpr double amplitude = 1.499;
@@ -94,7 +95,7 @@ void o_WaterController_360Angle::fade_detail()
     const bool zoomed_in =
         game().phase() == Battle_Phase::Squadron && camera != nullptr && camera->Zoom < 1 && camera->Zoom_In;
     Alpha_7 = faded(Alpha_7, zoomed_in, detail_step, fullest_detail);
-    game().backgrounds[7].alpha = Alpha_7;
+    game().backgrounds[detail_background].alpha = Alpha_7;
 }
 
 void o_WaterController_360Angle::cross_fade()

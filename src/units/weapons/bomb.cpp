@@ -14,6 +14,8 @@ constexpr double fall_speed = 2;
 constexpr double start_size = 0.75;
 constexpr double shrink = 0.0025;
 constexpr double smallest_size = 0.001;
+constexpr double explosion_size = 0.8;
+constexpr double kick = 2;
 
 constexpr double special_damage = Bomb_Surface_Minimum_Damage + Bomb_Surface_Damage;
 constexpr double plain_damage = special_damage / 2;
@@ -66,9 +68,9 @@ void obj_Bomb::strike(Combatant& target)
     if (target.Type == Target_Class::Surface) {
         target.HP -= scr_Damage(game().random, damage, damage, Bomb_Crit_Chance);
     }
-    target.wobble.scr_Object_Shake_Shake(2, game().random.integer(0, 359));
+    target.wobble.scr_Object_Shake_Shake(kick, game().random.integer(0, 359));
 
-    scr_Explode(*this, 0.8);
+    scr_Explode(*this, explosion_size);
     flash_under(bomb_hit_flash);
     if (special) {
         special_blast(target.position(), damage);

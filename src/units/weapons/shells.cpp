@@ -18,6 +18,11 @@ constexpr double shell_growth = 0.01;
 constexpr double shell_explosion = 0.2;
 constexpr double helicopter_damage = 10;
 
+// How hard a hull is rocked.
+constexpr double recoil_kick = 1;
+constexpr double shell_kick = 1.5;
+constexpr double heavy_kick = 4;
+
 } // namespace
 
 // Any aimed shot.
@@ -85,7 +90,7 @@ void Aimed_Shot::change_size()
 void Aimed_Shot::recoil() const
 {
     if (Owners_Owner) {
-        Owners_Owner->wobble.scr_Object_Shake_Shake(1, Owners_Owner->direction() - 90);
+        Owners_Owner->wobble.scr_Object_Shake_Shake(recoil_kick, Owners_Owner->direction() - 90);
     }
 }
 
@@ -120,7 +125,7 @@ void Aimed_Shot::heavy_strike(Combatant& target, const Sound& first_sound, const
         game().play_if_sound_on(snd_Hit);
         return;
     }
-    damage_surface(target, 4);
+    damage_surface(target, heavy_kick);
     make_explosion(game(), position(), 0.5);
     game().scr_RSound(first_sound, 10, 0.3);
     scr_Explode(*this, 0.3);
@@ -157,7 +162,7 @@ void obj_Gunshot::strike(Combatant& target)
         strike_aircraft(target);
         game().scr_RSound(snd_Light_Hit, 9, 0.15);
     } else if (Type == Target_Class::Surface) {
-        damage_surface(target, 1.5);
+        damage_surface(target, shell_kick);
         scr_Explode(*this, shell_explosion);
         game().play_if_sound_on(snd_Hit);
         flash_under(gun_hit_flash);

@@ -4,9 +4,6 @@
 
 /// A shot that is rolled a hit or a miss at its first step, and then flies straight to a point on its target.
 class Aimed_Shot : public obj_Projectiles {
-public:
-    bool Hit = false;
-
 protected:
     struct Ballistics {
         const Sprite* sprite;
@@ -45,6 +42,7 @@ private:
     Ballistics ballistics;
     Handle<Combatant> Owners_Owner;
     bool First_Step = true;
+    bool Hit = false;
     Point Destination;
     double Target_Distance = 0;
 };
