@@ -66,7 +66,7 @@ void obj_Enemy_Squadron::plan()
     const AI& driver = game().the<AI>();
     const bool attacks = Strategy == Attack || Strategy == Attack_Left || Strategy == Attack_Right;
     if (!attacks || !driver.Air_Attack) {
-        route.points = flight_plan(game(), Strategy, position());
+        route.points = flight_plan(game(), game().random, Strategy, position());
     } else if (Strategy == Attack && !driver.Strike_Legs.empty()) {
         scr_AI_Finger_Paths(*this, driver.Strike_Legs, landing_approach(position()));
     } else {
@@ -126,7 +126,7 @@ void obj_Enemy_Defense_Squadron::fly(obj_AI_Carrier& /*carrier*/)
         return;
     }
     if (!Deploying_Aircraft) {
-        route.points = flight_plan(game(), Defense_Grid, position());
+        route.points = flight_plan(game(), game().random, Defense_Grid, position());
         Deploying_Aircraft = true;
     }
     if (!Taking_Off && Fighters > 0) {

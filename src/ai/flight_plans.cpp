@@ -30,8 +30,8 @@ Point destination_of(const obj_Ships& ship)
 
 class Flight_Planner {
 public:
-    Flight_Planner(Game& game, Point base)
-        : random(game.random), driver(game.the<AI>()), home(landing_approach(base)),
+    Flight_Planner(const Game& game, Random& random, Point base)
+        : random(random), driver(game.the<AI>()), home(landing_approach(base)),
           enemy_y(game.the<obj_AI_Carrier>().y), player(game.the<obj_Carrier>().position()),
           left(game.view.left + edge_margin * game.view.width()), middle(game.view.width() / 2),
           right(game.view.right - edge_margin * game.view.width())
@@ -153,7 +153,7 @@ private:
 
 } // namespace
 
-std::vector<Point> flight_plan(Game& game, Squadron_Strategy strategy, Point base)
+std::vector<Point> flight_plan(const Game& game, Random& random, Squadron_Strategy strategy, Point base)
 {
-    return Flight_Planner(game, base).plan(strategy);
+    return Flight_Planner(game, random, base).plan(strategy);
 }

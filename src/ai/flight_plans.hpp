@@ -6,6 +6,7 @@
 #include <vector>
 
 class Game;
+class Random;
 
 /// Where every flight of a squadron launched at `base` ends.
 constexpr Point landing_approach(Point base)
@@ -14,4 +15,4 @@ constexpr Point landing_approach(Point base)
 }
 
 /// The points that a squadron launched at `base` flies for the strategy, as the battle now stands.
-std::vector<Point> flight_plan(Game& game, Squadron_Strategy strategy, Point base);
+std::vector<Point> flight_plan(const Game& game, Random& random, Squadron_Strategy strategy, Point base);

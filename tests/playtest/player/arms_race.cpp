@@ -6,38 +6,13 @@
 #include "hub/arms_race/level_up_popups.hpp"
 #include "hub/arms_race/power_up_node.hpp"
 #include "hub/arms_race/tech_node.hpp"
-#include "hub/progress.hpp"
 #include "playtest/player/screens.hpp"
+#include "playtest/player/shopping.hpp"
 
 namespace {
 
-using enum Kind;
-
-constexpr std::array research_order{obj_Destroyer,  obj_Distance_Cannon, obj_Cruiser, obj_AA_Gun,
-                                    obj_Battleship, obj_Rocket,          obj_SAM};
-constexpr std::array upgrade_order{obj_Deck_Gun, obj_Bomber,    obj_Fighter, obj_Distance_Cannon,
-                                   obj_AA_Gun,   obj_Carrier,   obj_Cruiser, obj_Battleship,
-                                   obj_Rocket,   obj_Destroyer, obj_SAM};
 constexpr std::array power_up_order{WEAPON_MOAB, WEAPON_FIREBOMB, WEAPON_DECOY_FLARES, WEAPON_SHIP_REPAIR,
                                     WEAPON_AFTERBURNER};
-
-/// Science and oil are saved up for the first thing on their lists, and not spent on something further down.
-std::optional<Kind> next_purchase(const obj_Player1& player)
-{
-    int science = player.Science;
-    for (const Kind type : research_order) {
-        if (!player.owns(type) && science-- > 0 && g_Command_Level_Tech(type, player.Command_Level) > 0) {
-            return type;
-        }
-    }
-    for (const Kind type : upgrade_order) {
-        const int level = player.tech_level(type);
-        if (player.owns(type) && level < g_Command_Level_Tech(type, player.Command_Level)) {
-            return upgrade_oil_price(type, level) <= player.Oil ? std::optional(type) : std::nullopt;
-        }
-    }
-    return std::nullopt;
-}
 
 /// For the first slot. The second takes the best that is left by itself.
 std::optional<Power_Up> favourite_power_up(const obj_Player1& player)
@@ -59,7 +34,7 @@ struct Errand {
 Errand next_errand(const Game& game)
 {
     const obj_Player1& player = game.player1();
-    const std::optional<Kind> purchase = next_purchase(player);
+    const std::optional<Kind> purchase = next_technology(player);
     for (const obj_Tech_Node& node : game.all<obj_Tech_Node>()) {
         if (node.Value == purchase) {
             return {&node, node.Do_Button_ID};

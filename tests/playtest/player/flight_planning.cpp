@@ -1,8 +1,7 @@
 #include "playtest/player/flight_planning.hpp"
 
-#include "ai/driver.hpp"
-#include "ai/enemy_squadron.hpp"
 #include "core/data/balance.hpp"
+#include "playtest/player/enemy_moves.hpp"
 #include "squadrons/hud/launch_bar.hpp"
 #include "squadrons/squadron.hpp"
 #include "units/aircraft/helicopter.hpp"
@@ -17,6 +16,7 @@ namespace {
 
 using Stroke = std::vector<Point>;
 
+constexpr double fear_of_a_raid = 0.39; ///< Beside that of a patrol.
 constexpr int deck_ranks = 8;
 constexpr std::array escort_sizes{0, 3, 6, 9, 15};
 
@@ -150,61 +150,29 @@ std::vector<Stroke> candidate_paths(const Situation& situation)
     return paths;
 }
 
-Sortie enemy_patrol(const Situation& situation, int fighters)
-{
-    const Point base = situation.carrier(Side::Player2).at;
-    return {Side::Player2,
-            fighters,
-            0,
-            {base, {300, 350}, {710, y_Half}, {40, 350}, {710, 350}, {100, 350}, base}};
-}
-
-Sortie enemy_raid(const Situation& situation, int fighters, int bombers, Point target)
-{
-    const Point base = situation.carrier(Side::Player2).at;
-    return {Side::Player2, fighters, bombers, {base, target, base}};
-}
-
-/// What the enemy has lined up on its deck, on the route that its orders suggest.
-Sortie expected_sortie(const Situation& situation)
-{
-    const Game& game = *situation.game;
-    const auto& deck = game.the<obj_AI_Carrier>();
-    if (deck.Bombers_To_Deploy == 0) {
-        return enemy_patrol(situation, deck.Fighters_To_Deploy);
-    }
-    Squadron_Strategy orders = Squadron_Strategy::Attack;
-    for (const obj_Enemy_Squadron& squadron : game.all<obj_Enemy_Squadron>()) {
-        orders = squadron.Strategy;
-    }
-    using enum Squadron_Strategy;
-    const bool raids_a_ship = orders != Attack && orders != Attack_Left && orders != Attack_Right;
-    const AI& enemy = game.the<AI>();
-    Sortie raid = enemy_raid(situation, deck.Fighters_To_Deploy, deck.Bombers_To_Deploy,
-                             raids_a_ship ? enemy.Raid_Target : situation.carrier(Side::Player1).at);
-    if (!raids_a_ship && enemy.Air_Attack) {
-        raid.route = enemy.Air_Attack->points();
-        raid.route.push_back(deck.position());
-    }
-    return raid;
-}
-
 struct Rated_Path {
     const Stroke* path = nullptr;
     double value = std::numeric_limits<double>::lowest();
 };
 
-Rated_Path best_path(const Situation& situation, const std::vector<Stroke>& paths, Sortie own,
-                     const Sortie& enemy)
+/// The path that does best against all of these enemy sorties together.
+Rated_Path best_path(const Situation& situation, const std::vector<Stroke>& paths, const Sortie& deck,
+                     std::span<const Sortie> guesses)
 {
     const auto& carrier = situation.game->the<obj_Carrier>();
     Rated_Path best;
     for (const Stroke& path : paths) {
+        Sortie own = deck;
         own.route = path;
         own.route.insert(own.route.begin(), carrier.Take_Off);
         own.route.push_back(carrier.position() + Point{x_Quad_Width, 0});
         own.route.push_back(carrier.Landing);
-        if (const double value = forecast(situation, std::array{own, enemy}); value > best.value) {
+        double value = 0;
+        for (const Sortie& enemy : guesses) {
+            Situation outcome = situation;
+            value += forecast(outcome, std::array{own, enemy});
+        }
+        if (value > best.value) {
             best = {&path, value};
         }
     }
@@ -227,8 +195,7 @@ Sortie choose_aircraft(const Game& game)
     const int enemy_ready = std::clamp(static_cast<int>(game.the<obj_AI_Carrier>().Ready), 0, 20);
     const int raiders = std::min(enemy_ready / 5, 2);
     const Sortie patrol = enemy_patrol(situation, enemy_ready / 2);
-    const Sortie raid = enemy_raid(situation, (enemy_ready - Bomber_Ready_Cost * raiders) / 2, raiders,
-                                   situation.carrier(Side::Player1).at);
+    const Sortie raid = enemy_raid(situation, (enemy_ready - Bomber_Ready_Cost * raiders) / 2, raiders);
     const std::vector<Stroke> paths = candidate_paths(situation);
 
     Sortie best;
@@ -237,8 +204,13 @@ Sortie choose_aircraft(const Game& game)
         Sortie deck{.fighters = std::min(escort, most_fighters)};
         deck.bombers =
             std::min((ready - deck.fighters) / Bomber_Ready_Cost, deck_ranks - fighter_ranks(deck.fighters));
-        const double value = 2 * best_path(situation, paths, deck, patrol).value +
-                             best_path(situation, paths, deck, raid).value;
+        // What is left over flies too, where there is room: aircraft that land bring a profit.
+        while (deck.fighters < std::min(most_fighters, ready - Bomber_Ready_Cost * deck.bombers) &&
+               fighter_ranks(deck.fighters + 1) + deck.bombers <= deck_ranks) {
+            ++deck.fighters;
+        }
+        const double value = best_path(situation, paths, deck, std::array{patrol}).value +
+                             fear_of_a_raid * best_path(situation, paths, deck, std::array{raid}).value;
         if (deck.fighters + deck.bombers > 0 && value > best_value) {
             best_value = value;
             best = deck;
@@ -259,7 +231,8 @@ std::vector<Point> choose_flight_path(const Game& game, int fighters, int bomber
     }
     const Situation situation(game);
     const std::vector<Stroke> paths = candidate_paths(situation);
-    return *best_path(situation, paths, {.fighters = fighters, .bombers = bombers},
-                      expected_sortie(situation))
-                .path;
+    Random dice(game.frame_count());
+    const std::array guesses{expected_sortie(situation, dice), expected_sortie(situation, dice),
+                             expected_sortie(situation, dice)};
+    return *best_path(situation, paths, {.fighters = fighters, .bombers = bombers}, guesses).path;
 }

@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr int time_step = 6;
+constexpr int step_with_aircraft = 8;
+constexpr int step_with_ships_alone = 25;
 constexpr double hit_chance = 0.93;
 constexpr double shell_speed = 7;
 constexpr double flak_speed = 12;
@@ -17,7 +18,8 @@ constexpr double flak_speed = 12;
 constexpr int fighter_take_off = 18;
 constexpr int bomber_take_off = 29;
 constexpr int landing_time = 35;
-constexpr double aircraft_half_width = 20;
+constexpr double bomber_half_width = 25;
+constexpr double fighter_rank_half_width = 45;
 
 constexpr double bomb_damage = 180;
 constexpr double bomb_speed = 2;
@@ -30,6 +32,9 @@ constexpr double sensor_cosine = 0.8;
 
 /// The share of a piece's worth that goes with its last hit point. The rest goes with the damage.
 constexpr double sinking_share = 0.4;
+constexpr double worth_of_victory = 3500;
+
+constexpr double worth_of_enemy_aircraft = 0.56; ///< Beside that of the player's.
 
 struct Plane {
     Side side;
@@ -66,7 +71,8 @@ double squared(Point way)
 
 class Live_Phase {
 public:
-    Live_Phase(Situation& situation, std::span<const Sortie> sorties) : situation(situation)
+    Live_Phase(Situation& situation, std::span<const Sortie> sorties)
+        : situation(situation), time_step(sorties.empty() ? step_with_ships_alone : step_with_aircraft)
     {
         routes.reserve(sorties.size());
         for (const Sortie& sortie : sorties) {
@@ -81,6 +87,9 @@ public:
 
     void play()
     {
+        if (guns.empty() && planes.empty()) {
+            return;
+        }
         const Piece& own = situation.carrier(Side::Player1);
         const Piece& enemy = situation.carrier(Side::Player2);
         primary = situation.primary_target();
@@ -103,7 +112,7 @@ public:
             const double returned =
                 plane.hit_points <= 0 ? 0 : Ready_Return_Proportion + (plane.landed ? 1 : 0);
             const int cost = plane.is_bomber ? Bomber_Ready_Cost : Fighter_Ready_Cost;
-            balance += (plane.side == Side::Player1 ? 1 : -1) * cost * (returned - 1);
+            balance += (plane.side == Side::Player1 ? 1 : -worth_of_enemy_aircraft) * cost * (returned - 1);
         }
         return balance;
     }
@@ -138,7 +147,8 @@ private:
     {
         Gun gun{.hull = &hull, .info = &info};
         for (Piece& target : situation.pieces) {
-            if (target.side != hull.side && target.is_within(hull.at, info.surface_range)) {
+            if (target.side != hull.side && hull.hit_points > 0 &&
+                target.is_within(hull.at, info.surface_range)) {
                 gun.in_range.push_back(&target);
             }
         }
@@ -221,9 +231,10 @@ private:
     bool shell_plane(const Gun& gun)
     {
         const Gun_Info& info = *gun.info;
-        const double reach = info.air_range + aircraft_half_width;
-        for (Plane& plane : planes) {
-            if (plane.flying && plane.side != gun.hull->side && info.air_range > 0 &&
+        for (Plane& plane : info.air_range > 0 ? std::span(planes) : std::span<Plane>()) {
+            const double reach =
+                info.air_range + (plane.is_bomber ? bomber_half_width : fighter_rank_half_width);
+            if (plane.flying && plane.side != gun.hull->side &&
                 squared(plane.at - gun.hull->at) < reach * reach) {
                 // A guided missile does the same damage whoever fires it.
                 const double damage = std::min(info.air_minimum_damage + info.air_damage / 2, missile_damage);
@@ -251,6 +262,7 @@ private:
     }
 
     Situation& situation;
+    int time_step;
     std::vector<Path> routes;
     std::vector<Plane> planes;
     std::vector<Gun> guns;
@@ -268,6 +280,8 @@ double standing(const Situation& situation)
             const double left =
                 sinking_share + (1 - sinking_share) * piece.hit_points / piece.full_hit_points;
             sum += (piece.side == Side::Player1 ? 1 : -1) * piece.worth * left;
+        } else if (piece.is_carrier()) {
+            sum += (piece.side == Side::Player2 && piece.worth > 0 ? 1 : -1) * worth_of_victory;
         }
     }
     return sum;
@@ -281,7 +295,7 @@ int fighter_ranks(int fighters)
     return fighters <= 1 ? fighters : (fighters + 2) / 3 + 1;
 }
 
-double forecast(Situation situation, std::span<const Sortie> sorties)
+double forecast(Situation& situation, std::span<const Sortie> sorties)
 {
     const double before = standing(situation);
     Live_Phase phase(situation, sorties);

@@ -16,5 +16,5 @@ struct Sortie {
 int fighter_ranks(int fighters);
 
 /// What the coming live phase would gain the player, less what it would cost, if every shot did its
-/// average damage.
-double forecast(Situation situation, std::span<const Sortie> sorties = {});
+/// average damage. The pieces are left with the hit points that they would then have.
+double forecast(Situation& situation, std::span<const Sortie> sorties = {});

@@ -5,9 +5,13 @@
 #include "core/player_records.hpp"
 #include "playtest/player/shopping.hpp"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 constexpr int tries_for_a_star = 2;
+constexpr int most_tries_for_a_star = 8;
 constexpr int most_replays_in_a_row = 25;
 
 bool can_be_replayed(const Level_Record& level)
@@ -34,10 +38,11 @@ Level_Kind Itinerary::next_level(const Game& game) const
     if (replays_since_mission >= most_replays_in_a_row || mission.Level_State == LEVEL_COMPLETE) {
         return mission.kind();
     }
-    // Each defeat in the mission makes the missing stars worth another try.
+    // Each lost mission makes the missing stars worth another try.
+    const int tries_allowed = std::min(tries_for_a_star + missions_lost, most_tries_for_a_star);
     for (const Level_Record& level : game.all<Level_Record>()) {
         if (can_be_replayed(level) && level.kind() < mission.kind() &&
-            level.Objective_Complete < most_stars && tries_at(level) < tries_for_a_star + tries_at(mission)) {
+            level.Objective_Complete < most_stars && tries_at(level) < tries_allowed) {
             return level.kind();
         }
     }
@@ -53,6 +58,20 @@ void Itinerary::note_start(const Game& game)
     const Level_Record& level = game.current_level();
     ++tries.at(scr_Levels_Array_Lookup(level.kind())).at(level.Objective_Complete);
     replays_since_mission = game.scr_Mission_True() ? 0 : replays_since_mission + 1;
+    awaits_result = true;
+}
+
+void Itinerary::note_result(const Game& game, bool won)
+{
+    if (!std::exchange(awaits_result, false) || won) {
+        return;
+    }
+    const Level_Record& level = game.current_level();
+    if (game.scr_Mission_True()) {
+        ++missions_lost;
+    } else if (level.Objective_Complete == most_stars) {
+        ++patrols_lost.at(scr_Levels_Array_Lookup(level.kind()));
+    }
 }
 
 int Itinerary::tries_at(const Level_Record& level) const
@@ -60,12 +79,19 @@ int Itinerary::tries_at(const Level_Record& level) const
     return tries.at(scr_Levels_Array_Lookup(level.kind())).at(level.Objective_Complete);
 }
 
-/// A level with all its stars pays scrap for every win, the later the more.
+/// A level with all its stars pays scrap for every win, the later the more, but some are seldom won.
 const Level_Record* Itinerary::best_for_scrap(const Game& game) const
 {
     const Level_Record* best = nullptr;
+    double best_yield = 0;
     for (const Level_Record& level : game.all<Level_Record>()) {
-        if (can_be_replayed(level) && level.Objective_Complete == most_stars && level.kind() != final_level) {
+        if (!can_be_replayed(level) || level.Objective_Complete < most_stars || level.kind() == final_level) {
+            continue;
+        }
+        const double share_lost =
+            patrols_lost.at(scr_Levels_Array_Lookup(level.kind())) / (tries_at(level) + 1.0);
+        if (const double yield = level.Minimum_Scrap * (1 - share_lost); yield > best_yield) {
+            best_yield = yield;
             best = &level;
         }
     }

@@ -12,6 +12,7 @@
 #include "hub/title/main_menu.hpp"
 #include "hub/win_screen.hpp"
 #include "playtest/player/screens.hpp"
+#include "playtest/player/shopping.hpp"
 #include "squadrons/hud/surrender.hpp"
 
 namespace {
@@ -107,6 +108,7 @@ void Scripted_Player::play_campaign_screen()
 {
     const Game& game = rig.game();
     if (const auto* const results = game.first<obj_Match_Ender>()) {
+        itinerary.note_result(game, results->Winner == Side::Player1);
         tap_when_ready(rig, results->OK_Button_ID);
     } else if (game.mode() == Screen_Mode::Setup) {
         play_setup(rig);
@@ -124,6 +126,10 @@ void Scripted_Player::play_mission_control()
     const Game& game = rig.game();
     const auto& hub = game.the<obj_MC_UI>();
     if (hub.is_leaving() || hub.Starter_Countdown > 0 || hub.Message_Incoming()) {
+        return;
+    }
+    if (hub.Arms_Race_Return_Enabled && next_technology(game.player1())) {
+        rig.tap(obj_MC_UI::arms_race_bar);
         return;
     }
     const Level_Kind shown = game.info().g_Current_Level;

@@ -7,20 +7,42 @@
 #include "battlefield/setup/gun_selector.hpp"
 #include "battlefield/setup/match_setup.hpp"
 #include "battlefield/setup/upgrade_menu.hpp"
+#include "campaign/level_record.hpp"
+#include "core/data/unit_types.hpp"
+#include "core/player_records.hpp"
 #include "playtest/player/screens.hpp"
 #include "playtest/player/shopping.hpp"
 #include "units/ships/ship.hpp"
 
 namespace {
 
-/// The free quadrant nearest to the middle of the front row.
+/// Where the fleet gathers. Each lost mission makes the player try the next of these.
+constexpr std::array<Point, 7> rally_points{
+    {{375, 750}, {560, 750}, {375, 860}, {190, 750}, {480, 810}, {270, 810}, {375, 950}}};
+
+/// Large ships cannot move in the first round, so they must not start under the enemy's guns.
+double drawback_of(const Game& game, Quad berth)
+{
+    constexpr double hull_allowance = 75;
+    const Point rally_point = rally_points.at(game.player2().Battles_Won % rally_points.size());
+    double drawback = distance(center_of(berth), rally_point);
+    for (const Fleet_Entry& enemy : game.current_level().Ships) {
+        for (const std::optional<Kind> gun : enemy.guns) {
+            if (gun && distance(center_of(enemy.quad), center_of(berth)) <
+                           gun_info(*gun).surface_range + hull_allowance) {
+                drawback += x_Quad_Width;
+            }
+        }
+    }
+    return drawback;
+}
+
 std::optional<Quad> best_berth(const Game& game)
 {
-    constexpr Point front{x_Half, yQuad_Center(y_Quad_Player_Boundry + 1)};
     std::optional<Quad> best;
     for (const Quad quad : all_quads) {
         if (is_in_home_waters(game, quad) && game.battle().Ship_Map[quad] == QUAD_EMPTY &&
-            (!best || distance(center_of(quad), front) < distance(center_of(*best), front))) {
+            (!best || drawback_of(game, quad) < drawback_of(game, *best))) {
             best = quad;
         }
     }

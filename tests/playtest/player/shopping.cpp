@@ -2,6 +2,7 @@
 
 #include "core/data/unit_types.hpp"
 #include "core/player_records.hpp"
+#include "hub/progress.hpp"
 
 #include <algorithm>
 
@@ -9,8 +10,14 @@ namespace {
 
 using enum Kind;
 
+constexpr std::array research_order{obj_Destroyer, obj_Distance_Cannon, obj_Cruiser, obj_Battleship,
+                                    obj_AA_Gun,    obj_Rocket,          obj_SAM};
+constexpr std::array upgrade_order{obj_Deck_Gun, obj_Bomber,    obj_Fighter, obj_Distance_Cannon,
+                                   obj_AA_Gun,   obj_Carrier,   obj_Cruiser, obj_Battleship,
+                                   obj_Rocket,   obj_Destroyer, obj_SAM};
+
 constexpr std::array hulls_by_preference{obj_Battleship, obj_Cruiser, obj_Destroyer};
-constexpr int scrap_for_a_gun = 100;
+constexpr int scrap_for_a_gun = 130;
 
 /// The share of a fleet's gun slots that each better gun may take, in the order in which they are fitted.
 struct Gun_Quota {
@@ -21,7 +28,7 @@ struct Gun_Quota {
 constexpr std::array<Gun_Quota, 4> quotas{{
     {.gun = obj_SAM, .share = 0.15},
     {.gun = obj_AA_Gun, .share = 0.3},
-    {.gun = obj_Rocket, .share = 0.5},
+    {.gun = obj_Rocket, .share = 0.6},
     {.gun = obj_Distance_Cannon, .share = 0.7},
 }};
 
@@ -61,6 +68,24 @@ std::optional<Refit> find_slot(const std::vector<Fleet_Entry>& fleet, Kind gun)
 }
 
 } // namespace
+
+// Science and oil are saved up for the first thing on their lists, and not spent on something further down.
+std::optional<Kind> next_technology(const obj_Player1& player)
+{
+    int science = player.Science;
+    for (const Kind type : research_order) {
+        if (!player.owns(type) && science-- > 0 && g_Command_Level_Tech(type, player.Command_Level) > 0) {
+            return type;
+        }
+    }
+    for (const Kind type : upgrade_order) {
+        const int level = player.tech_level(type);
+        if (player.owns(type) && level < g_Command_Level_Tech(type, player.Command_Level)) {
+            return upgrade_oil_price(type, level) <= player.Oil ? std::optional(type) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
 
 std::optional<Kind> next_hull(const obj_Player1& player, const std::vector<Fleet_Entry>& fleet)
 {

@@ -7,7 +7,10 @@
 
 class obj_Player1;
 
-// What the scripted player spends its scrap on.
+// What the scripted player spends its science, oil and scrap on.
+
+/// What to research or upgrade, if it can be paid for now.
+std::optional<Kind> next_technology(const obj_Player1& player);
 
 struct Refit {
     int ship; ///< Its place in the fleet, from 0.

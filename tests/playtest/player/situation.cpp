@@ -3,6 +3,7 @@
 #include "battlefield/turn_controller.hpp"
 #include "campaign/level_record.hpp"
 #include "core/player_records.hpp"
+#include "squadrons/pre_squad.hpp"
 #include "units/carriers/carrier_base.hpp"
 #include "units/installations.hpp"
 #include "units/ships/submarine.hpp"
@@ -13,21 +14,24 @@
 
 namespace {
 
-constexpr double own_carrier_worth = 4000;
-constexpr double enemy_carrier_worth = 1200;
-constexpr double power_plant_worth = 1500;
-constexpr double hull_worth = 80;
-constexpr double worth_of_a_hit_point = 0.1;
-constexpr double worth_of_a_gun = 80;
-constexpr double usual_ready_point_worth = 15;
-constexpr double ample_ready_points = 24;
+constexpr double own_carrier_worth = 3400;
+constexpr double enemy_carrier_worth = 1400;
+constexpr double power_plant_worth = 1800;
+constexpr double hull_worth = 51;
+constexpr double worth_of_a_hit_point = 0.048;
+constexpr double worth_of_a_gun = 50;
+constexpr double usual_ready_point_worth = 46;
+constexpr double ample_ready_points = 8.7;
 constexpr double ship_half_width = 51;
 
 /// How much dearer a loss is when it would fail the replay's objective.
 constexpr double objective_weight = 4;
 
+/// The enemy has more ships, so an even trade is a bad one.
+constexpr double caution = 1.2;
+
 /// Each round makes the enemy this much more tempting, so that no stand-off lasts.
-constexpr double impatience = 0.06;
+constexpr double impatience = 0.058;
 
 constexpr Gun_Info torpedo_tube{.surface_range = obj_Sub::Surface_Range,
                                 .surface_damage = 150,
@@ -42,8 +46,10 @@ std::vector<Gun_Info> guns_of(const Battle_Unit& unit)
     if (armed == nullptr || (emplacement != nullptr && emplacement->Power_Down)) {
         return {};
     }
-    if (unit.kind() == Kind::obj_Sub) {
-        return {torpedo_tube};
+    if (const auto* const sub = dynamic_cast<const obj_Sub*>(&unit)) {
+        // One that is down may be ordered up as late as the deploy phase.
+        const bool stays_down = sub->Underwater && unit.game().phase() == Battle_Phase::Deploy;
+        return stays_down ? std::vector<Gun_Info>{} : std::vector{torpedo_tube};
     }
     std::vector<Gun_Info> guns;
     for (const std::optional<Kind> gun : armed->Gun_Slot) {
@@ -57,8 +63,7 @@ std::vector<Gun_Info> guns_of(const Battle_Unit& unit)
 double half_width_of(const Battle_Unit& unit)
 {
     if (const auto* const sub = dynamic_cast<const obj_Sub*>(&unit)) {
-        // One that is down may be ordered up as late as the deploy phase.
-        return sub->Underwater && unit.game().phase() == Battle_Phase::Live ? 0 : ship_half_width;
+        return sub->Underwater ? 0 : ship_half_width;
     }
     return unit.Self_Target_Instance ? unit.Self_Target_Instance->bounding_box().width() / 2 : 0;
 }
@@ -100,7 +105,7 @@ double weight_of(const Piece& piece, const Game& game)
         const bool must_last =
             piece.is_carrier() ? objective == OBJECTIVE_NO_CARRIER_DAMAGE
                                : objective == OBJECTIVE_MAX_LOSSES || objective == OBJECTIVE_MAX_SHIP_LOSSES;
-        return must_last ? objective_weight : 1;
+        return (must_last ? objective_weight : 1) * (piece.is_carrier() ? 1 : caution);
     }
     if (piece.is_carrier() && objective == OBJECTIVE_SINK_ALL && enemy_has_ships(game)) {
         return -1;
@@ -117,7 +122,12 @@ double worth_of_a_ready_point(const Game& game)
     if (objective == OBJECTIVE_MAX_LOSSES || objective == OBJECTIVE_MAX_AIRCRAFT_LOSSES) {
         return objective_weight * usual_ready_point_worth;
     }
-    const double ready = carrier_of(game, Side::Player1)->Ready;
+    double ready = carrier_of(game, Side::Player1)->Ready;
+    if (const obj_Pre_Squad* const deck = game.the<obj_Turn_Controller>().Current_Pre_Squad.get()) {
+        for (const Deck_Entry& entry : deck->Aircraft) {
+            ready += entry.Aircraft_Type == Kind::obj_Bomber ? Bomber_Ready_Cost : Fighter_Ready_Cost;
+        }
+    }
     return usual_ready_point_worth * ample_ready_points / std::max(ready, ample_ready_points);
 }
 
@@ -128,6 +138,11 @@ bool Piece::is_carrier() const
     return unit->kind() == Kind::obj_Carrier || unit->kind() == Kind::obj_AI_Carrier;
 }
 
+double Piece::reach() const
+{
+    return guns.empty() ? 0 : std::ranges::max(guns, {}, &Gun_Info::surface_range).surface_range;
+}
+
 bool Piece::is_within(Point from, double range) const
 {
     const double across = std::max(std::abs(at.x - from.x) - half_width, 0.0);
@@ -135,21 +150,24 @@ bool Piece::is_within(Point from, double range) const
     return half_width > 0 && across * across + along * along < range * range;
 }
 
-Situation::Situation(const Game& game) : game(&game), ready_point_worth(worth_of_a_ready_point(game))
+Situation::Situation(const Game& game)
+    : game(&game), land(game.current_level().Island_Grid), ready_point_worth(worth_of_a_ready_point(game)),
+      armoury(std::make_shared<decltype(armoury)::element_type>())
 {
     for (const Battle_Unit& unit : game.all<Battle_Unit>()) {
         if (unit.Type != Target_Class::Surface) {
             continue;
         }
         Piece piece{.unit = &unit,
+                    .ship = dynamic_cast<const obj_Ships*>(&unit),
                     .side = unit.Player_Side,
                     .at = unit.Self_Target_Instance ? unit.Self_Target_Instance->position() : unit.position(),
                     .half_width = half_width_of(unit),
                     .hit_points = unit.HP,
                     .full_hit_points = unit.HP_Total,
-                    .guns = guns_of(unit)};
+                    .guns = armoury->emplace_back(guns_of(unit))};
         piece.worth = plain_worth(piece) * weight_of(piece, game);
-        pieces.push_back(std::move(piece));
+        pieces.push_back(piece);
     }
 }
 
@@ -163,14 +181,19 @@ const Piece* Situation::primary_target() const
     const Piece* best = nullptr;
     double best_urgency = 0;
     for (const Piece& target : pieces) {
+        if (target.side == Side::Player1 || target.hit_points <= 0) {
+            continue;
+        }
         int guns_in_range = 0;
         for (const Piece& ship : pieces) {
             for (const Gun_Info& gun : ship.guns) {
                 guns_in_range += ship.side == Side::Player1 && ship.hit_points > 0 &&
-                                 target.side == Side::Player2 && target.is_within(ship.at, gun.surface_range);
+                                         target.is_within(ship.at, gun.surface_range)
+                                     ? 1
+                                     : 0;
             }
         }
-        if (target.hit_points > 0 && guns_in_range * target.worth / target.hit_points > best_urgency) {
+        if (guns_in_range * target.worth / target.hit_points > best_urgency) {
             best_urgency = guns_in_range * target.worth / target.hit_points;
             best = &target;
         }

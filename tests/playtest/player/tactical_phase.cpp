@@ -5,7 +5,7 @@
 #include "battlefield/turn_controller.hpp"
 #include "campaign/level_record.hpp"
 #include "core/rooms.hpp"
-#include "playtest/player/forecast.hpp"
+#include "playtest/player/enemy_moves.hpp"
 #include "playtest/player/screens.hpp"
 #include "squadrons/hud/tactical_bar.hpp"
 #include "units/carriers/carrier_base.hpp"
@@ -21,66 +21,83 @@ constexpr int settling_time = 4;
 constexpr double least_gain = 1;
 
 // What a pixel of distance counts for, beside the forecast.
-constexpr double pull_of_targets = 0.1;
-constexpr double pull_of_guard_post = 0.2;
+constexpr double pull_of_targets = 0.083;
 constexpr Point guard_post{x_Half, yQuad_Center(8)};
 
-using Route = std::vector<Quad>;
+// How much the forecasts count, beside that of this round with the enemy's remaining moves made.
+constexpr double weight_of_enemy_staying = 0.77;
+constexpr double weight_of_next_round = 0.8;
 
-/// A shortest route to every quadrant that the ship can reach in one move. The first is to stay put.
-std::vector<Route> routes_of(const obj_Ships& ship)
+/// Enemy bombers look for a way round the anti-air guns, and come at the carrier over one of these.
+constexpr std::array<Point, 3> bomber_lanes{{{130, 1000}, {x_Half, 780}, {620, 1000}}};
+constexpr double fear_of_an_open_lane = 200;
+
+/// Each gun that covers a lane halves the danger from it.
+double air_danger(const Situation& situation)
 {
-    std::vector<Route> routes{{quad_at(ship.position())}};
-    for (std::size_t k = 0; k < routes.size() && std::ssize(routes[k]) <= ship.Move_Distance; ++k) {
-        for (const Quad step : {Quad{0, -1}, Quad{-1, 0}, Quad{1, 0}, Quad{0, 1}}) {
-            const Quad from = routes[k].back();
-            const Quad to{from.column + step.column, from.row + step.row};
-            const auto ends_there = [to](const Route& route) { return route.back() == to; };
-            if (is_on_board(to) && scr_Path_Finding_Okay(ship.game(), from, to) &&
-                std::ranges::none_of(routes, ends_there)) {
-                routes.push_back(routes[k]);
-                routes.back().push_back(to);
+    double sum = 0;
+    for (const Point lane : bomber_lanes) {
+        double danger = fear_of_an_open_lane;
+        for (const Piece& ship : situation.pieces) {
+            for (const Gun_Info& gun : ship.guns) {
+                const bool covers = ship.side == Side::Player1 && gun.surface_range == 0 &&
+                                    distance(ship.at, lane) < gun.air_range;
+                danger *= covers ? 0.5 : 1;
             }
         }
+        sum += danger;
     }
-    return routes;
+    return sum;
 }
 
-/// Gunships want to close in. A ship that can only shoot at aircraft wants to cover the carrier.
-double wanderlust(const Situation& situation, const Piece& ship)
+/// Gunships want to close in, and the others to stay with the carrier.
+double restlessness(const Situation& situation)
 {
-    if (std::ranges::none_of(ship.guns, [](const Gun_Info& gun) { return gun.surface_range > 0; })) {
-        return pull_of_guard_post * distance(ship.at, guard_post);
-    }
-    double nearest = y_End;
-    for (const Piece& target : situation.pieces) {
-        if (target.side == Side::Player2 && target.half_width > 0 && target.worth > 0) {
-            nearest = std::min(nearest, distance(ship.at, target.at));
+    double sum = 0;
+    for (const Piece& ship : situation.pieces) {
+        if (ship.side != Side::Player1 || ship.is_carrier()) {
+            continue;
         }
+        double nearest_target = y_End;
+        for (const Piece& target : situation.pieces) {
+            if (target.side == Side::Player2 && target.half_width > 0 && target.worth > 0) {
+                nearest_target = std::min(nearest_target, distance(ship.at, target.at));
+            }
+        }
+        sum += pull_of_targets * (ship.reach() > 0 ? nearest_target : distance(ship.at, guard_post));
     }
-    return pull_of_targets * nearest;
+    return sum;
+}
+
+double prospects(const Situation& situation)
+{
+    const auto& turns = situation.game->the<obj_Turn_Controller>();
+    Situation unmoved = situation;
+    Situation moved = situation;
+    advance_enemy(moved, turns.Player2_Turns, [](const obj_Ships& ship) { return ship.Move_Available; });
+    const double this_round = forecast(moved) + weight_of_enemy_staying * forecast(unmoved);
+    advance_enemy(moved, turns.Player2_Total_Turns,
+                  [](const obj_Ships& ship) { return ship.Cool_Down <= 1; });
+    return this_round + weight_of_next_round * forecast(moved) - restlessness(situation) -
+           air_danger(situation);
 }
 
 std::optional<Route> best_move(const Game& game)
 {
     Situation situation(game);
-    const double as_it_stands = forecast(situation);
     // The lesson of the third level cannot be passed over: a ship has to be moved.
     const bool must_move = game.in_room(rm_lvl_1_3) && !game.current_level().Ship_Has_Been_Moved;
-    double best_gain = must_move ? std::numeric_limits<double>::lowest() : least_gain;
+    double best_value = must_move ? std::numeric_limits<double>::lowest() : prospects(situation) + least_gain;
     std::optional<Route> best;
     for (Piece& piece : situation.pieces) {
-        const auto* const ship = dynamic_cast<const obj_Ships*>(piece.unit);
-        if (ship == nullptr || piece.side != Side::Player1 || !ship->Move_Available) {
+        if (piece.ship == nullptr || piece.side != Side::Player1 || !piece.ship->Move_Available) {
             continue;
         }
         const Point start = piece.at;
-        const double staying = as_it_stands - wanderlust(situation, piece);
-        for (const Route& route : routes_of(*ship)) {
+        for (const Route& route : routes_of(*piece.ship)) {
             piece.at = center_of(route.back());
-            const double gain = forecast(situation) - wanderlust(situation, piece) - staying;
-            if (route.size() > 1 && gain > best_gain) {
-                best_gain = gain;
+            if (const double value = prospects(situation); route.size() > 1 && value > best_value) {
+                best_value = value;
                 best = route;
             }
         }
