@@ -18,12 +18,15 @@ constexpr int heading_steps = 40; ///< Half of fading in, and half of pause.
 constexpr int rating_steps = 20;
 constexpr int pulse_steps = 50;
 
+// The lettering stands on the plaque's bands.
+constexpr Point heading_place{x_Half, y_Top + 360};
+constexpr Point rating_place{x_Half, y_Top + 888};
 constexpr double label_right = UI_x(0.44);
 constexpr double player_column = UI_x(0.58);
 constexpr double enemy_column = UI_x(0.8);
-constexpr double column_heads_y = UI_y(0.24);
-constexpr double first_row_y = UI_y(0.3);
-constexpr double row_spacing = UI_y(0.1);
+constexpr double column_heads_y = y_Top + 460;
+constexpr double first_row_y = y_Top + 530;
+constexpr double row_spacing = 90;
 
 std::string_view rating_for(int battles_lost)
 {
@@ -140,14 +143,15 @@ void obj_Win_Screen::draw(Canvas& canvas)
 {
     canvas.draw_sprite(spr_Win_Background, {x_Left, y_Top});
     canvas.fill_rectangle(home_view, {.color = colors::black, .alpha = 0.8});
+    canvas.draw_sprite(spr_Win_Plaque, {x_Left, y_Top}, {.alpha = fade_in});
 
     const double alpha = fade_in * (0.3 * Alpha_Flux / pulse_steps + 0.7);
     const Text_Style large =
         centered({.font = AR30, .color = colors::green, .alpha = alpha, .wrap_width = UI_x(0.8)});
-    canvas.draw_text(texts::congratulations, {x_Half, UI_y(0.12)}, large);
+    canvas.draw_text(texts::congratulations, heading_place, large);
     draw_rows(canvas, alpha);
     if (Mode >= Stage::Rating) {
-        canvas.draw_text(texts::strategic_ability + std::string(Rating), {x_Half, UI_y(0.66)}, large);
+        canvas.draw_text(texts::strategic_ability + std::string(Rating), rating_place, large);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/data/balance.hpp"
 #include "core/data/texts.hpp"
 #include "core/data/unit_types.hpp"
+#include "core/ui/plate.hpp"
 #include "core/ui/style.hpp"
 #include "squadrons/squadron.hpp"
 #include "units/carriers/enemy_carrier.hpp"
@@ -48,14 +49,17 @@ void draw_label(Canvas& canvas, std::string_view text, Point at, Color color, do
     // Kept clear of the screen's edges, beside which units in the outer columns stand.
     const double half_width = 0.32 * radar_font.size * scale * static_cast<double>(text.size());
     const Point inside{std::clamp(at.x, half_width, x_GUI_End - half_width), at.y};
-    canvas.draw_text(text, inside,
-                     centered({.font = radar_font, .color = color, .alpha = Text_Alpha, .scale = scale}));
+    Text_Style style =
+        centered({.font = radar_font, .color = colors::black, .alpha = Text_Alpha, .scale = scale});
+    canvas.draw_text(text, inside + Point{1.5, 1.5}, style);
+    style.color = color;
+    canvas.draw_text(text, inside, style);
 }
 
 /// A faint disc whose edge stands out.
 void draw_area(Canvas& canvas, Point center, double radius, Color color, double alpha)
 {
-    canvas.fill_circle(center, radius, {color, alpha});
+    canvas.draw_sprite(spr_Radar_Range, center, {.scale = 2 * radius / spr_Radar_Range.width, .color = color, .alpha = alpha});
     canvas.draw_ring(center, radius, {color, 2.5 * alpha}, 2);
 }
 
@@ -92,8 +96,8 @@ void scr_Draw_Curve(Canvas& canvas, Point from, Point to, double start_direction
         const double share = static_cast<double>(k) / curve_detail;
         vertices[k] = moved(from, start_direction + share * bend, share * distance(from, to));
     }
-    canvas.draw_line_strip(vertices, {paint.color, 0.25 * paint.alpha}, 9);
-    canvas.draw_line_strip(vertices, paint, 3);
+    canvas.draw_line_strip(vertices, {colors::black, 0.55}, 10);
+    canvas.draw_line_strip(vertices, paint, 4);
 }
 
 void draw_path(Canvas& canvas, const obj_Squadron& squadron, double alpha)
@@ -108,19 +112,18 @@ void draw_path(Canvas& canvas, const obj_Squadron& squadron, double alpha)
     const Point carrier = squadron.position();
     canvas.fill_circle(carrier, path_dot_radius, {colors::green, alpha});
     scr_Draw_Curve(canvas, carrier, points[1].at, bearing(carrier, points[0].at), {colors::green, alpha});
-    for (int j = 1; j <= squadron.path.i(); ++j) {
+    for (int j = 2; j <= squadron.path.i(); ++j) {
         const Point at = points[j].at;
-        if (j > 1) {
-            const Point from = points[j - 1].at;
-            const double last_leg = bearing(points[j - 2].at, from);
-            const double start = last_leg + angle_difference(bearing(from, at), last_leg) / 2;
-            scr_Draw_Curve(canvas, from, at, start, {color_of(j - 1), alpha});
-            canvas.draw_text(
-                std::to_string(std::lround(at.x)) + ", " + std::to_string(std::lround(at.y)),
-                at + Point{11, 2},
-                {.font = radar_font, .color = color_of(j - 1), .alpha = alpha, .scale = coordinate_scale});
-        }
-        canvas.fill_circle(at, path_dot_radius, {color_of(j), alpha});
+        const Point from = points[j - 1].at;
+        const double last_leg = bearing(points[j - 2].at, from);
+        const double start = last_leg + angle_difference(bearing(from, at), last_leg) / 2;
+        scr_Draw_Curve(canvas, from, at, start, {color_of(j - 1), alpha});
+        canvas.draw_text(
+            std::to_string(std::lround(at.x)) + ", " + std::to_string(std::lround(at.y)), at + Point{11, 2},
+            {.font = radar_font, .color = color_of(j - 1), .alpha = alpha, .scale = coordinate_scale});
+    }
+    for (int j = 1; j <= squadron.path.i(); ++j) {
+        canvas.fill_circle(points[j].at, path_dot_radius, {color_of(j), alpha});
     }
 }
 
@@ -138,10 +141,7 @@ void draw_bottom_bar(Canvas& canvas, const obj_Squadron& squadron)
     Text_Style lettering =
         centered({.font = Normal30, .color = colors::green, .alpha = Text_Alpha, .scale = 1.05});
     if (squadron.Path_OK) {
-        canvas.fill_rectangle(deployment_button, lit);
-        canvas.outline_rectangle(Rect::around(deployment_button.center(), deployment_button.width() + 14,
-                                              deployment_button.height() + 14),
-                                 lit, 2);
+        draw_plate(canvas, deployment_button, lit, colors::green);
         lettering.color = colors::black;
         canvas.draw_text("DEPLOY", deployment_button.center(), lettering);
         return;
@@ -151,9 +151,7 @@ void draw_bottom_bar(Canvas& canvas, const obj_Squadron& squadron)
     constexpr Rect gauge{UI_x(0.33), g_Battle_UI_Height + 8, UI_x(0.87), g_Battle_UI_Height + 44};
     lettering.font = Normal20;
     canvas.draw_text("FUEL:", {UI_x(0.22), gauge.center().y}, lettering);
-    canvas.draw_health_bar(gauge, 1 - squadron.path.Path_Distance() / g_Fuel_Distance, lit,
-                           {colors::green, 0.12});
-    canvas.outline_rectangle(gauge, lit, 2);
+    draw_gauge(canvas, gauge, 1 - squadron.path.Path_Distance() / g_Fuel_Distance, lit, colors::green);
 }
 
 } // namespace
@@ -217,7 +215,7 @@ void Radar_Overlay::draw_contacts(Canvas& canvas, const Game& game) const
             canvas.fill_circle(unit.position(), small ? 7 : 10, {unit.Radar_Color, 1.2 * bright});
         }
         draw_area(canvas, unit.position(), unit.Radar_Ping_Radius, unit.Radar_Color, dim);
-        draw_label(canvas, name, unit.position() + Point{0, 34}, mix(unit.Radar_Color, colors::white, 0.3));
+        draw_label(canvas, name, unit.position() + Point{0, 34}, mix(unit.Radar_Color, colors::white, 0.5));
     }
 }
 

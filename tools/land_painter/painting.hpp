@@ -118,7 +118,7 @@ private:
         });
         fill(turf, 0, climate.ground);
         if (scene.is_city)
-            fill(terrain.inland, 17, "#56545C");
+            fill(terrain.inland, 17, "#363848");
     }
 
     /// Positive where trees grow.

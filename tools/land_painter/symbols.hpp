@@ -74,18 +74,18 @@ inline constexpr const char* shared_definitions = R"svg(<defs>
   <path d="M2-2.5h8M-10 6.5h8" stroke="#D0A040"/>
 </g>
 <g id="tower">
-  <path d="M-10-9h20v19h-20z" fill="#2C3044"/><path d="M-6-10h16V5H-6z" fill="#A89C98" stroke="#DCC4A8" stroke-width=".8"/>
-  <path d="M-2-6h6v5h-6z" fill="#686674"/>
-  <path d="M-8-7V7.5H9" fill="none" stroke="#FFD884" stroke-width="1.6" stroke-dasharray="1.5 1.5"/>
+  <path d="M-10-9h20v19h-20z" fill="#20243A"/><path d="M-6-10h16V5H-6z" fill="#4A5068" stroke="#6C6C84" stroke-width=".8"/>
+  <path d="M-2-6h6v5h-6z" fill="#383C54"/>
+  <path d="M-8-7V7.5H9" fill="none" stroke="#B8985C" stroke-width="1.6" stroke-dasharray="1.5 1.5"/>
 </g>
 <g id="court">
-  <path d="M-7-7H7V7H-7z" fill="#3C5034" stroke="#5C3C38" stroke-width="6"/>
-  <path d="M-10-8.5H8.5V10M-5.5-4V5.5H4" fill="none" stroke="#A06C54" stroke-width="3"/>
+  <path d="M-7-7H7V7H-7z" fill="#283C30" stroke="#2C2C40" stroke-width="6"/>
+  <path d="M-10-8.5H8.5V10M-5.5-4V5.5H4" fill="none" stroke="#4C485C" stroke-width="3"/>
 </g>
 <g id="offices">
-  <path d="M-10-8h20V1H1v9h-11z" fill="#747C90" stroke="#B4B0B4" stroke-width=".8"/>
-  <path d="M-7-5h4v4h-4zM2-5h5v3H2z" fill="#444A5C"/>
-  <path d="M-9 10.5H1M3 2h7" stroke="#FFD884" stroke-width="1.4" stroke-dasharray="1.5 1.5"/>
+  <path d="M-10-8h20V1H1v9h-11z" fill="#3C4660" stroke="#5C647C" stroke-width=".8"/>
+  <path d="M-7-5h4v4h-4zM2-5h5v3H2z" fill="#2C3248"/>
+  <path d="M-9 10.5H1M3 2h7" stroke="#B8985C" stroke-width="1.4" stroke-dasharray="1.5 1.5"/>
 </g>
 </defs>
 )svg";

@@ -1,6 +1,7 @@
 #include "battlefield/setup/gun_guide.hpp"
 
 #include "core/data/texts.hpp"
+#include "core/ui/plate.hpp"
 #include "core/ui/style.hpp"
 
 #include <string>
@@ -13,7 +14,7 @@ constexpr double air_row_y = 490;
 constexpr double sea_row_y = 540;
 constexpr double label_right = 480;
 constexpr double bar_left = 495;
-constexpr double bar_right = 715;
+constexpr double bar_right = 710;
 constexpr double bar_height = 26;
 constexpr double legend_left = 440;
 
@@ -21,19 +22,12 @@ constexpr double dot_radius = 6;
 constexpr double dot_spacing = 20;
 constexpr double dot_alpha = 0.7;
 
-constexpr Rect inset(const Rect& area, double margin)
-{
-    return {area.left + margin, area.top + margin, area.right - margin, area.bottom - margin};
-}
-
 void draw_bar(Canvas& canvas, const char* label, double y, int points)
 {
     canvas.draw_text(label, {label_right, y},
                      {.font = Normal12, .align = Align::Right, .vertical_align = Vertical_Align::Middle});
     const Rect frame{bar_left, y - bar_height / 2, bar_right, y + bar_height / 2};
-    canvas.outline_rectangle(frame, {});
-    canvas.outline_rectangle(inset(frame, 1), {});
-    canvas.draw_health_bar(frame, points / most_points, {}, {.alpha = 0});
+    draw_gauge(canvas, frame, points / most_points, {}, UI_WhitishBlue);
 }
 
 void draw_legend_row(Canvas& canvas, const std::string& label, double y, Color color)

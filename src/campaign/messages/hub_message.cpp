@@ -24,16 +24,7 @@ constexpr Point count_at{x_GUI_Half + 120, 880};
 constexpr Point description_at{x_GUI_Half, 1050};
 constexpr Point note_at{x_GUI_Half, 1155};
 constexpr double node_scale = 2;
-constexpr double prize_zoom = 1.6;
-
-double prize_picture_scale(Power_Up prize)
-{
-    switch (prize) {
-    case WEAPON_SCRAP_REBUILDER: return 1;
-    case WEAPON_SCRAP_FACTORY: return 0.7;
-    default: return 0.3;
-    }
-}
+constexpr double prize_width = 140;
 
 } // namespace
 
@@ -131,7 +122,7 @@ void Hub_Message::draw_prize(Canvas& canvas, Power_Up prize) const
 
     canvas.draw_sprite(spr_Prize_Rays, prize_at, {.scale = 0.9, .angle = 0.5 * Button_Timer});
     canvas.draw_sprite(spr_AR_Node, prize_at, {.scale = node_scale});
-    canvas.draw_sprite(*info.Weapon_Sprite, prize_at, {.scale = prize_zoom * prize_picture_scale(prize)});
+    canvas.draw_sprite(*info.Weapon_Sprite, prize_at, {.scale = prize_width / info.Weapon_Sprite->width});
     canvas.draw_text("+ 1", count_at, {.font = Normal30, .vertical_align = Vertical_Align::Middle});
 
     canvas.draw_text(info.Weapon_Description, description_at,

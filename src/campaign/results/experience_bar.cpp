@@ -3,6 +3,7 @@
 #include "campaign/results/results_style.hpp"
 #include "core/data/tech_tree.hpp"
 #include "core/data/texts.hpp"
+#include "core/ui/plate.hpp"
 #include "hub/progress.hpp"
 
 #include <algorithm>
@@ -11,7 +12,6 @@ namespace {
 
 constexpr double filling_steps = 60;
 constexpr Size bar_size{540, 56};
-constexpr double backing_margin = 6;
 
 constexpr double ghost_growth = 0.07;
 constexpr double ghost_fades_from = 3;
@@ -38,11 +38,8 @@ void Experience_Bar::fill()
 void Experience_Bar::draw(Canvas& canvas, Point center, std::string_view label, double alpha)
 {
     const double share = std::clamp(scr_EXP_Percent(Command_Level, EXP_Counter) / 100, 0.0, 1.0);
-    canvas.fill_rectangle(
-        Rect::around(center, bar_size.width + 2 * backing_margin, bar_size.height + 2 * backing_margin),
-        {colors::black, alpha * 0.7});
-    canvas.draw_health_bar(Rect::around(center, bar_size.width, bar_size.height), share,
-                           {mix(UI_Blue, colors::green, share), alpha * 0.8}, {colors::dark_grey, alpha});
+    draw_gauge(canvas, Rect::around(center, bar_size.width, bar_size.height), share,
+               {mix(UI_Blue, colors::green, share), alpha * 0.8}, UI_WhitishBlue);
 
     if (EXP_Counter >= EXP_Total && promotes()) {
         label = texts::promotion;

@@ -20,6 +20,7 @@ constexpr double icon_angle = 45;
 constexpr double carrier_slant = 20; ///< Its picture is turned this far already.
 constexpr double ship_end_scale = 0.3;
 constexpr double carrier_end_scale = 0.6;
+constexpr double crowded_size = 0.65;
 constexpr double shrink_factor = 0.8;
 constexpr double row_spacing = UI_y(0.08);
 constexpr double heading_height = 115; ///< Above the first row.
@@ -37,6 +38,12 @@ struct Icon_Rows {
         const int row = icon / icons_to_a_row;
         return first + Point{spacing * (icon % icons_to_a_row), row_spacing * row};
     }
+
+    /// At full size, long hulls in several rows would lie across each other and leave the box.
+    constexpr double icon_size(std::size_t icons) const
+    {
+        return static_cast<int>(icons) > icons_to_a_row ? crowded_size : 1;
+    }
 };
 
 constexpr Icon_Rows enemy_rows{.first = {UI_x(0.18), UI_y(0.4)}, .spacing = UI_x(0.13), .icons_to_a_row = 6};
@@ -49,10 +56,17 @@ Point enemy_parade_lift(const Game& game)
     return {0, three_rows ? -row_spacing : 0};
 }
 
+/// A fourth row of losses would touch the edge of the box.
+Point losses_lift(const Game& game)
+{
+    const bool four_rows = std::ssize(game.player1().Match_Ships_Lost) > 3 * player_rows.icons_to_a_row;
+    return {0, four_rows ? -row_spacing / 3 : 0};
+}
+
 } // namespace
 
-obj_Match_Ender_Ship::obj_Match_Ender_Ship(const Fleet_Entry& wreck, Color side_color)
-    : Ship(wreck), side_color(side_color)
+obj_Match_Ender_Ship::obj_Match_Ender_Ship(const Fleet_Entry& wreck, Color side_color, double size)
+    : Ship(wreck), side_color(side_color), size(size)
 {
     depth = results_piece_depth;
 }
@@ -93,21 +107,22 @@ void obj_Match_Ender_Ship::fling_scrap()
 
 void obj_Match_Ender_Ship::draw(Canvas& canvas)
 {
+    const double scale = Image_Scale * size;
     if (is_carrier()) {
         canvas.draw_sprite(spr_Enemy_Carrier, position(),
-                           {.scale = Image_Scale, .angle = icon_angle - carrier_slant});
+                           {.scale = scale, .angle = icon_angle - carrier_slant});
         return;
     }
     const Ship_Info& info = ship_info(Ship.kind);
-    canvas.draw_sprite(*info.sprite, position(), {.scale = Image_Scale, .angle = icon_angle});
+    canvas.draw_sprite(*info.sprite, position(), {.scale = scale, .angle = icon_angle});
     canvas.draw_sprite(*info.sprite, position(),
-                       {.frame = 1, .scale = Image_Scale, .angle = icon_angle, .color = side_color});
+                       {.frame = 1, .scale = scale, .angle = icon_angle, .color = side_color});
     for (std::size_t slot = 0; slot < Ship.guns.size(); ++slot) {
         if (const std::optional<Kind> gun = Ship.guns[slot]) {
             const Point mount =
-                point_ahead(position(), icon_angle, info.gun_slot_offsets[slot] * Image_Scale * 0.8);
+                point_ahead(position(), icon_angle, info.gun_slot_offsets[slot] * scale * 0.8);
             canvas.draw_sprite(scr_Whats_The_Sprite(*gun), mount,
-                               {.scale = Image_Scale * 0.6, .angle = icon_angle});
+                               {.scale = scale * 0.6, .angle = icon_angle});
         }
     }
 }
@@ -125,11 +140,14 @@ void Parade::step(Game& game)
     if (shown <= enemy_ships) {
         const Fleet_Entry wreck =
             shown < enemy_ships ? sunk[shown] : Fleet_Entry{.kind = Kind::obj_AI_Carrier};
-        latest = &game.create<obj_Match_Ender_Ship>(enemy_rows.place_of(shown) + enemy_parade_lift(game),
-                                                    wreck, g_Enemy_Color);
+        latest =
+            &game.create<obj_Match_Ender_Ship>(enemy_rows.place_of(shown) + enemy_parade_lift(game), wreck,
+                                               g_Enemy_Color, enemy_rows.icon_size(sunk.size() + 1));
         ++shown;
     } else if (loss < std::ssize(lost) && loss < most_losses_shown) {
-        latest = &game.create<obj_Match_Ender_Ship>(player_rows.place_of(loss), lost[loss], g_Player_Color);
+        latest =
+            &game.create<obj_Match_Ender_Ship>(player_rows.place_of(loss) + losses_lift(game), lost[loss],
+                                               g_Player_Color, player_rows.icon_size(lost.size()));
         ++shown;
     }
 }

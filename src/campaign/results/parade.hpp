@@ -8,7 +8,7 @@ struct Match_Rewards;
 /// The icon of one wreck on the results screen.
 class obj_Match_Ender_Ship : public obj_Battle {
 public:
-    obj_Match_Ender_Ship(const Fleet_Entry& wreck, Color side_color);
+    obj_Match_Ender_Ship(const Fleet_Entry& wreck, Color side_color, double size);
 
     const Fleet_Entry Ship;
 
@@ -25,6 +25,7 @@ private:
     void fling_scrap();
 
     Color side_color;
+    double size; ///< Of its picture: less than 1 in a crowded parade.
     double Image_Scale = 2;
     bool appearing = true;
 };

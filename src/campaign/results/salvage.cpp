@@ -5,6 +5,7 @@
 #include "campaign/results/results_style.hpp"
 #include "campaign/results/reward_icons.hpp"
 #include "core/ui/fader.hpp"
+#include "core/ui/plate.hpp"
 #include "units/weapons/guns.hpp"
 
 #include <algorithm>
@@ -125,9 +126,8 @@ void Factory_Corner::draw(Canvas& canvas) const
     const Point number = factory_place - Point{56 + width / 2, 0};
     const Point icon = number - Point{width / 2 + 26, 0};
 
-    const Rect plate{icon.x - 34, factory_place.y - 52, x_Right - 12, factory_place.y + 52};
-    canvas.fill_rectangle(plate, {{8, 26, 48}, alpha * 0.9});
-    canvas.outline_rectangle(plate, {UI_Blue, alpha}, 2);
+    const Rect plate{icon.x - 34, factory_place.y - 52, x_Right - 16, factory_place.y + 52};
+    draw_plate(canvas, plate, {plate_steel, alpha}, UI_WhitishBlue);
     canvas.draw_sprite(spr_Factory_Icon, factory_place, {.scale = 0.65, .alpha = alpha});
     draw_reward_icon(canvas, Reward_Kind::Scrap, icon, {.alpha = alpha});
     draw_shadowed_text(canvas, store, number, {.font = Normal20, .color = UI_Whitish, .alpha = alpha});

@@ -1,43 +1,83 @@
 #include "core/ui/plate.hpp"
 
-#include "core/ui/style.hpp"
+#include "assets.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
-constexpr double frame_gap = 5;
-constexpr double corner_cut = 8;
-constexpr int shade_bands = 10;
-constexpr double band_alpha = 0.045;
+constexpr double plate_gap = 5;
+constexpr double plate_corner = 16;
+constexpr double gauge_gap = 4;
+constexpr double gauge_corner = 6;
+constexpr int gauge_segments = 10;
+
+void fill_with_glass(Canvas& canvas, const Rect& area, const Paint& paint)
+{
+    canvas.fill_rectangle(area, paint);
+    canvas.draw_sprite(
+        spr_Gloss, area.center(),
+        {.scale = {area.width() / spr_Gloss.width, area.height() / spr_Gloss.height}, .alpha = paint.alpha});
+}
+
+/// The outline of `area`, grown by `gap`, with its corners cut.
+std::array<Point, 9> outline_of(const Rect& area, double gap, double corner)
+{
+    const auto [left, top, right, bottom] =
+        Rect::around(area.center(), area.width() + 2 * gap, area.height() + 2 * gap);
+    return {{
+        {left + corner, top},
+        {right - corner, top},
+        {right, top + corner},
+        {right, bottom - corner},
+        {right - corner, bottom},
+        {left + corner, bottom},
+        {left, bottom - corner},
+        {left, top + corner},
+        {left + corner, top},
+    }};
+}
+
+/// The frame is broad enough to hide the corners that it cuts off.
+void draw_frame(Canvas& canvas, const Rect& area, double gap, double corner, const Paint& rim)
+{
+    const auto outline = outline_of(area, gap, corner);
+    canvas.draw_line_strip(outline, {plate_steel, rim.alpha}, 2 * gap);
+    canvas.draw_line_strip(outline, rim, 2);
+}
 
 } // namespace
 
-void draw_plate_frame(Canvas& canvas, const Rect& plate, Color rim, double alpha)
+void draw_plate(Canvas& canvas, const Rect& plate, const Paint& face, Color rim)
 {
-    const auto [left, top, right, bottom] =
-        Rect::around(plate.center(), plate.width() + 2 * frame_gap, plate.height() + 2 * frame_gap);
-    const std::array<Point, 9> outline{{
-        {left + corner_cut, top},
-        {right - corner_cut, top},
-        {right, top + corner_cut},
-        {right, bottom - corner_cut},
-        {right - corner_cut, bottom},
-        {left + corner_cut, bottom},
-        {left, bottom - corner_cut},
-        {left, top + corner_cut},
-        {left + corner_cut, top},
-    }};
-    canvas.draw_line_strip(outline, {plate_steel, alpha}, 2 * frame_gap);
-    canvas.draw_line_strip(outline, {rim, alpha}, 2);
+    fill_with_glass(canvas, plate, face);
+    draw_frame(canvas, plate, plate_gap, plate_corner, {rim, face.alpha});
 }
 
-void draw_plate_face(Canvas& canvas, const Rect& plate, const Paint& paint)
+void outline_plate(Canvas& canvas, const Rect& plate, double inset, const Paint& paint)
 {
-    canvas.fill_rectangle(plate, paint);
-    Rect shade = plate;
-    for (int band = 0; band < shade_bands; ++band) {
-        shade.top += plate.height() / (shade_bands + 1);
-        canvas.fill_rectangle(shade, {UI_BlueyGray, band_alpha * paint.alpha});
+    canvas.draw_line_strip(outline_of(plate, -inset, plate_corner - plate_gap), paint);
+}
+
+void draw_gauge(Canvas& canvas, const Rect& trough, double share, const Paint& bar, Color rim)
+{
+    const bool upright = trough.height() > trough.width();
+    const auto filled_to = [&](double part) {
+        Rect area = trough;
+        if (upright) {
+            area.top = trough.bottom - part * trough.height();
+        } else {
+            area.right = trough.left + part * trough.width();
+        }
+        return area;
+    };
+    canvas.fill_rectangle(trough, {{4, 12, 26}, 0.8 * bar.alpha});
+    fill_with_glass(canvas, filled_to(std::clamp(share, 0.0, 1.0)), bar);
+    for (int segment = 1; segment < gauge_segments; ++segment) {
+        const Rect part = filled_to(static_cast<double>(segment) / gauge_segments);
+        const Point across = upright ? Point{part.left, part.top} : Point{part.right, part.bottom};
+        canvas.draw_line({part.right, part.top}, across, {{22, 52, 90}, 0.6 * bar.alpha}, 2);
     }
+    draw_frame(canvas, trough, gauge_gap, gauge_corner, {rim, bar.alpha});
 }

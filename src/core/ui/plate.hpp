@@ -2,12 +2,16 @@
 
 #include "platform/canvas.hpp"
 
-// Plates of any size, drawn to match the interface's pictures.
+// Plates and gauges of any size, drawn to match the interface's pictures.
 
 inline constexpr Color plate_steel{10, 24, 44};
 
-/// A dark frame with cut corners and a bright rim, just outside the plate.
-void draw_plate_frame(Canvas& canvas, const Rect& plate, Color rim, double alpha);
+/// A glass key in the colour of `face`, in a dark frame with cut corners and a bright rim.
+void draw_plate(Canvas& canvas, const Rect& plate, const Paint& face, Color rim);
 
-/// Fills the plate, shaded toward its lower edge.
-void draw_plate_face(Canvas& canvas, const Rect& plate, const Paint& paint);
+/// A line round the face of a plate, so far inside its edge.
+void outline_plate(Canvas& canvas, const Rect& plate, double inset, const Paint& paint);
+
+/// A dark trough that is filled to `share` (held within 0..1) along its longer side: from the left, or from
+/// below.
+void draw_gauge(Canvas& canvas, const Rect& trough, double share, const Paint& bar, Color rim);

@@ -91,8 +91,7 @@ Text_Style obj_Rectangle_Button::caption_style(Color color) const
 
 void obj_Rectangle_Button::draw_single_tap(Canvas& canvas) const
 {
-    draw_plate_frame(canvas, plate(), UI_WhitishBlue, plate_alpha());
-    draw_plate_face(canvas, plate(), {Pressed ? Text_Color : plate_color(), plate_alpha()});
+    draw_plate(canvas, plate(), {Pressed ? Text_Color : plate_color(), plate_alpha()}, UI_WhitishBlue);
 
     Color lettering = Pressed ? Background_Color : Text_Color;
     if (calls_to_action() && blink && !game().in_room(rm_Win_Screen)) {
@@ -103,14 +102,8 @@ void obj_Rectangle_Button::draw_single_tap(Canvas& canvas) const
 
 void obj_Rectangle_Button::draw_two_tap(Canvas& canvas) const
 {
-    draw_plate_frame(canvas, plate(), plate_color(), plate_alpha());
-
     const bool asking = Confirming && !Locked;
-    if (asking) {
-        draw_plate_face(canvas, plate(), {plate_color(), Draw_Alpha});
-    } else {
-        canvas.fill_rectangle(plate(), {plate_steel, 0.8 * plate_alpha()});
-    }
+    draw_plate(canvas, plate(), {asking ? plate_color() : plate_steel, plate_alpha()}, plate_color());
 
     Text_Style style = caption_style(asking ? Text_Color : plate_color());
     style.wrap_width = UI_x(0.3);
@@ -127,8 +120,7 @@ void obj_Rectangle_Button::draw_glow(Canvas& canvas) const
 {
     double inset = 0;
     for (const double alpha : glow_alphas) {
-        canvas.outline_rectangle(Rect::around(position(), size.width - 2 * inset, size.height - 2 * inset),
-                                 {colors::green, alpha * Draw_Alpha});
+        outline_plate(canvas, plate(), inset, {colors::green, alpha * Draw_Alpha});
         ++inset;
     }
 }

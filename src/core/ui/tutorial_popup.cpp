@@ -105,8 +105,7 @@ void obj_Tutorial_Popup::draw_panel(Canvas& canvas) const
 
     const Point bar{x, y + 0.275 * height};
     const Rect plate = Rect::around(bar, GUI_x(0.2), 0.24 * height);
-    draw_plate_frame(canvas, plate, colors::green, My_Draw_Alpha);
-    draw_plate_face(canvas, plate, {colors::green, My_Draw_Alpha});
+    draw_plate(canvas, plate, {colors::green, My_Draw_Alpha}, colors::green);
     canvas.draw_text("OK", bar, centered({.font = AR20, .color = colors::black, .alpha = My_Draw_Alpha}));
 }
 

@@ -5,6 +5,7 @@
 #include "core/data/unit_types.hpp"
 #include "core/player_records.hpp"
 #include "core/ui/buttons.hpp"
+#include "core/ui/plate.hpp"
 #include "hub/arms_race/level_up_popups.hpp"
 #include "hub/progress.hpp"
 
@@ -102,9 +103,7 @@ void obj_Command_Circle::draw_score_bars(Canvas& canvas) const
 void obj_Command_Circle::draw_exp_bar(Canvas& canvas, const Rect& area, Color color) const
 {
     const obj_Player1& player = game().player1();
-    canvas.draw_health_bar(area, scr_EXP_Percent(player.Command_Level, player.EXP) / 100, {color},
-                           {.alpha = 0});
-    canvas.outline_rectangle(area, {color}, 3);
+    draw_gauge(canvas, area, scr_EXP_Percent(player.Command_Level, player.EXP) / 100, {color}, color);
 }
 
 void obj_Command_Circle::draw_rank(Canvas& canvas) const

@@ -2,6 +2,7 @@
 
 #include "core/data/unit_types.hpp"
 #include "core/player_records.hpp"
+#include "core/ui/plate.hpp"
 #include "core/ui/style.hpp"
 
 #include <algorithm>
@@ -92,10 +93,7 @@ void draw_bar(Canvas& canvas, double x, double share, Color color)
 {
     const Rect frame{x - bar_size.width / 2, bar_bottom - bar_size.height, x + bar_size.width / 2,
                      bar_bottom};
-    Rect filled = frame;
-    filled.top = bar_bottom - bar_size.height * std::min(share, 1.0);
-    canvas.fill_rectangle(filled, {color});
-    canvas.outline_rectangle(frame, {UI_WhitishBlue}, 3);
+    draw_gauge(canvas, frame, share, {color}, UI_WhitishBlue);
 }
 
 } // namespace
@@ -127,7 +125,7 @@ void draw_stat_panel(Canvas& canvas, const std::vector<Stat>& stats, Stat_Previe
         const Color color = shows_next ? colors::green : UI_Whitish;
         if (maximum) {
             draw_bar(canvas, x, value / *maximum, color);
-            draw_label(canvas, stat, {x, bar_bottom + 8}, spacing);
+            draw_label(canvas, stat, {x, bar_bottom + 10}, spacing);
         } else {
             const Point at{x, first_number_y + (column_half_full ? number_spacing : 0)};
             canvas.draw_text(std::to_string(static_cast<int>(value)), at,

@@ -6,6 +6,7 @@
 #include "core/data/texts.hpp"
 #include "core/game_info.hpp"
 #include "core/screen.hpp"
+#include "core/ui/plate.hpp"
 #include "core/ui/style.hpp"
 #include "hub/resource_bar.hpp"
 
@@ -76,8 +77,8 @@ void draw_open_message(Canvas& canvas, const obj_Incoming_Message& message)
 void draw_bottom_bar(Canvas& canvas, const char* caption, Color color)
 {
     canvas.draw_sprite(spr_MC_Tab, {0, y_GUI_End}, {.color = color});
-    canvas.draw_text(caption, {x_GUI_Half, y_GUI_End - spr_MC_Tab.height / 2},
-                     centered({.font = AR30, .color = colors::black, .scale = 1.1}));
+    canvas.draw_text(caption, {x_GUI_Half, y_GUI_End - spr_MC_Tab.height / 2 + 4},
+                     centered({.font = AR30, .color = colors::black, .fit_width = UI_x(0.6)}));
 }
 
 void draw_description(Canvas& canvas, const Level_Card& card)
@@ -93,13 +94,7 @@ void draw_description(Canvas& canvas, const Level_Card& card)
 void draw_readiness(Canvas& canvas, double percent, Color color)
 {
     canvas.draw_text(texts::combat_readiness, readiness_caption, centered({.font = AR12, .color = color}));
-    canvas.draw_health_bar(readiness_bar, percent / 100, {.color = color},
-                           {.color = colors::black, .alpha = 0.5});
-    for (const double margin : {0, 10}) {
-        const Rect outline = Rect::around(readiness_bar.center(), readiness_bar.width() + margin,
-                                          readiness_bar.height() + margin);
-        canvas.outline_rectangle(outline, {.color = color}, 2);
-    }
+    draw_gauge(canvas, readiness_bar, percent / 100, {color}, color);
 }
 
 void draw_stars(Canvas& canvas, int earned, bool blink)

@@ -14,6 +14,10 @@ namespace {
 constexpr double dialog_depth = -110;
 constexpr Level_Kind first_level_with_surrender = Level_Kind::obj_lvl_1_4;
 
+// The widths that bring the answers over the wells of the panel.
+constexpr double lone_answer_scale = 1.5;
+constexpr double paired_answer_scale = 1.24;
+
 std::string objective_in_play(const Level_Record& level)
 {
     return level.Objective_Complete < most_stars ? level.Mission_Objective(level.Objective_Complete + 1)
@@ -79,11 +83,11 @@ void obj_Battle_End_Button::open_dialog()
 {
     State = Surrender_State::Dialog;
     if (Simulator_Press) {
-        Cancel_Button_ID = &add_answer(texts::continue_battle, {GUI_x(0.7), GUI_y(0.48)}, 1.5);
+        Cancel_Button_ID = &add_answer(texts::continue_battle, {GUI_x(0.7), GUI_y(0.48)}, lone_answer_scale);
     } else {
-        OK_Button_ID = &add_answer(texts::ok, {GUI_x(0.53), GUI_y(0.5)}, 1);
+        OK_Button_ID = &add_answer(texts::ok, {GUI_x(0.53), GUI_y(0.5)}, paired_answer_scale);
         OK_Button_ID->Write_Color = UI_Red;
-        Cancel_Button_ID = &add_answer(texts::back, {GUI_x(0.8), GUI_y(0.5)}, 1);
+        Cancel_Button_ID = &add_answer(texts::back, {GUI_x(0.8), GUI_y(0.5)}, paired_answer_scale);
     }
 }
 
@@ -126,7 +130,7 @@ void obj_Battle_End_Button::surrender()
 void obj_Battle_End_Button::draw_dialog(Canvas& canvas) const
 {
     canvas.fill_rectangle(whole_screen, {colors::black, 0.5});
-    canvas.draw_sprite(spr_Credits_Panel, {x_GUI_Half, GUI_y(0.41)}, {.scale = {1, 0.85}});
+    canvas.draw_sprite(spr_Dialog_Panel, {x_GUI_Half, GUI_y(0.41)}, {.frame = Simulator_Press ? 1 : 0});
     if (Simulator_Press) {
         canvas.draw_text(objective_in_play(game().current_level()), {x_GUI_Half, GUI_y(0.32)},
                          centered({.font = Normal20, .wrap_width = UI_x(0.8), .line_spacing = 55}));

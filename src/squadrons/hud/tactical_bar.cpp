@@ -18,7 +18,7 @@ namespace {
 constexpr double bar_fade_step = 0.2;
 constexpr double icon_fade_step = 0.1;
 constexpr double first_icon_offset = UI_x(0.155);
-constexpr double icon_spacing = UI_x(0.07);
+constexpr double icon_spacing = UI_x(0.062); ///< Six to a side just fit on the screen.
 
 void fade_icons(std::span<double> alphas, int turns_left)
 {

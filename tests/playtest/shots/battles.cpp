@@ -1,11 +1,11 @@
 // The setup, the phases of a battle, and a fight in every room.
 
 #include "battlefield/battle.hpp"
-#include "battlefield/setup/build_menu.hpp"
-#include "battlefield/setup/match_setup.hpp"
 #include "battlefield/setup/upgrade_menu.hpp"
 #include "battlefield/sudden_death.hpp"
 #include "battlefield/turn_controller.hpp"
+#include "campaign/battle_end_camera.hpp"
+#include "campaign/level_order.hpp"
 #include "campaign/level_record.hpp"
 #include "core/player_records.hpp"
 #include "core/ui/buttons.hpp"
@@ -16,8 +16,8 @@
 #include "squadrons/power_ups/power_up_button.hpp"
 #include "support/battle_touches.hpp"
 #include "units/carriers/enemy_carrier.hpp"
-#include "units/target_markers.hpp"
 #include "units/weapons/bomb.hpp"
+#include "units/weapons/missile.hpp"
 
 #include <utility>
 
@@ -34,6 +34,22 @@ const std::vector<Fleet_Entry> task_force{
 
 /// Up the right side, past the enemy's carrier and home by the left.
 const std::vector<Point> strike{{310, 800}, {560, 600}, {520, 250}, {375, 150}, {220, 300}, {150, 800}};
+
+/// About what a player has on coming to the current level.
+void equip_for_level(Game& game)
+{
+    make_veteran(game);
+    obj_Player1& player = game.player1();
+    const int world = scr_World(game.current_level().kind());
+    player.Command_Level = world;
+    player.Scrap = 150 * world * world;
+    player.Weapon1_Selected = WEAPON_SHIP_REPAIR;
+    for (const Kind type : g_Tech_Tree) {
+        player.My_Tech_Tree[type].owned = g_Command_Level_Tech(type, world) > 0;
+        player.My_Tech_Tree[type].level = world / 2;
+        player.Gun_Inventory[type] = 0;
+    }
+}
 
 /// Lets the scripted player play until `done`, or until the battle has gone on for some rounds.
 void play_until(Studio& studio, const std::function<bool()>& done)
@@ -79,7 +95,7 @@ void shoot_setup(const std::string& prefix)
     }
     studio.tap_quad({1, 7});
     studio.shoot("build", 60);
-    studio.tap_quad(task_force.front().quad);
+    studio.tap_quad(task_force.back().quad);
     studio.shoot("guns", 60);
     studio.tap(game.the<Upgrade_Menu>().button_for(obj_AA_Gun)->tap_point());
     studio.shoot("guns-price");
@@ -101,17 +117,19 @@ void shoot_phases(const std::string& prefix)
     studio.open_battle({.level = obj_lvl_2_1, .fleet = task_force, .prepare = make_veteran});
     studio.wait_for(Battle_Phase::Tactical);
     studio.wait_for([&] { return game.battle().Turn == Side::Player1; }, "the player's move");
+    studio.step(30);
     auto& turns = game.the<obj_Turn_Controller>();
     const int moves = std::exchange(turns.Player1_Turns, 6);
-    studio.shoot("tactical");
+    studio.shoot("tactical", 15);
     turns.Player1_Turns = moves;
     scr_Tutorial_Popup(game, HINT_ENEMY_CARRIER, game.the<::obj_AI_Carrier>().position(), GUI_y(0.5));
     studio.shoot("hint");
     close_hint(studio);
-    studio.tap_quad(task_force[1].quad);
+    studio.press(studio.over(center_of(task_force.back().quad)));
     studio.shoot("tactical-reach");
+    studio.release();
     pass_tactical_phase(studio);
-    queue_aircraft(studio, 4, 1);
+    queue_aircraft(studio, 3, 1);
     studio.shoot("squadron", 90);
     open_radar(studio);
     studio.shoot("radar", 60);
@@ -145,7 +163,7 @@ void shoot_power_ups(const std::string& prefix)
             studio.tap(studio.over(game.the<::obj_AI_Carrier>().position()));
             studio.wait_for([&] { return !game.player1().Weapon1; }, "the special bomb");
             studio.wait_for([&] { return !game.any<obj_Bomb>(); }, "its blast");
-            studio.shoot(name + "-used", 10);
+            studio.shoot(name + "-used", 25);
         }
     }
 }
@@ -158,15 +176,14 @@ void shoot_fights(const std::string& prefix)
         if (position == 1) {
             studio.new_game();
         } else {
-            studio.open_setup({.level = level_at(position), .prepare = make_veteran});
+            studio.open_setup({.level = level_at(position), .prepare = equip_for_level});
         }
         const Game& game = studio.game();
-        const auto enemy_is_under_fire = [&game] {
-            const auto* const turns = game.first<obj_Turn_Controller>();
-            return turns != nullptr && turns->Round_Number > 0 && game.phase() == Battle_Phase::Live &&
-                   (game.any<obj_Bomb>() || turns->Round_Number > 1);
+        const auto battle_is_joined = [&game] {
+            return game.any<obj_Bomb>() || game.count<obj_Missile>() > 1 ||
+                   game.any<obj_Battle_End_Cameraman>();
         };
-        play_until(studio, enemy_is_under_fire);
-        studio.shoot(number_of(game.current_level()), game.any<obj_Bomb>() ? 40 : 120);
+        play_until(studio, battle_is_joined);
+        studio.shoot(number_of(game.current_level()), 12);
     }
 }

@@ -18,6 +18,8 @@
 #include "playtest/shots/album.hpp"
 #include "support/hub_touches.hpp"
 
+#include <algorithm>
+
 namespace {
 
 using enum Kind;
@@ -31,7 +33,7 @@ void shoot_level_cards(const std::string& prefix, int stars)
     for (const Level_Kind level : {obj_lvl_1_4, obj_lvl_2_4, obj_lvl_3_5, obj_lvl_4_5}) {
         studio.relaunch();
         studio.open_map({.level = level, .stars = stars, .prepare = make_veteran});
-        studio.shoot(number_of(studio.game().current_level()), 200);
+        studio.shoot(number_of(studio.game().current_level()), 600);
     }
 }
 
@@ -120,7 +122,16 @@ void shoot_messages(const std::string& prefix)
     studio.shoot("call");
     studio.tap(studio.game().the<obj_Incoming_Message>().Answer_Button_ID->tap_point());
     studio.shoot("call-read", frames_to_type_a_message);
-    for (const int number : {4, 7, 9}) {
+    studio.relaunch();
+    studio.open_battle({.level = final_level});
+    studio.game().info().Message_Sent[closing_message] = false;
+    decide_battle(studio, Side::Player1);
+    press_results_ok(studio);
+    press_results_ok(studio);
+    studio.step(60);
+    studio.tap(studio.game().the<obj_Incoming_Message>().Answer_Button_ID->tap_point());
+    studio.shoot("closing", frames_to_type_a_message);
+    for (const int number : {2, 4, 7, 9}) {
         shoot_hub_message(prefix, number);
     }
 }
@@ -141,7 +152,7 @@ void shoot_arms_race(const std::string& prefix)
     studio.tap(studio.over(game.the<obj_Command_Circle>().position()));
     for (int rank = 0; rank <= highest_command_level; ++rank) {
         game.player1().Command_Level = rank;
-        game.player1().EXP = g_Command_Level_EXP.at(rank) * 9 / 10 % resource_cap;
+        game.player1().EXP = std::min(g_Command_Level_EXP.at(rank) * 9 / 10, resource_cap);
         studio.shoot("rank-" + std::to_string(rank));
     }
 }
@@ -165,8 +176,11 @@ void shoot_results(const std::string& prefix)
 
     for (const Side winner : {Side::Player1, Side::Player2}) {
         studio.relaunch();
-        studio.open_battle({.level = obj_lvl_2_3, .stars = 2});
+        studio.open_battle({.level = obj_lvl_1_4, .stars = 2});
         studio.game().current_level().Current_Objective = OBJECTIVE_MAX_LOSSES;
+        if (winner == Side::Player2) {
+            studio.game().current_level().scr_Objective_Lost();
+        }
         shoot_results_pages(studio, winner == Side::Player1 ? "replay-won" : "replay-lost", winner);
     }
     studio.relaunch();
