@@ -2,6 +2,7 @@
 
 #include "campaign/incoming_message.hpp"
 #include "campaign/level_record.hpp"
+#include "core/game_controller.hpp"
 #include "core/game_info.hpp"
 #include "core/player_records.hpp"
 #include "core/rooms.hpp"
@@ -66,6 +67,17 @@ TEST_F(Mission_Control, MarkersAndArrowsReachOpenLevelsOnly)
     EXPECT_TRUE(hub().Start_Button_ID->Locked);
     EXPECT_TRUE(hub().Left_Button_ID->Locked);
     EXPECT_TRUE(rig.shows("COMBAT READINESS"));
+}
+
+TEST_F(Mission_Control, AnArrowPressedAsTheChartAppearsOpensNoLockedLevel)
+{
+    open({.level = obj_lvl_1_4});
+    rig.tap({x_GUI_Half, y_GUI_End - 10});
+    rig.wait_for([this] { return !rig.game().any<obj_MC_UI>(); }, "the Arms Race");
+    rig.game().controller().change_mode(Screen_Mode::Mission_Control);
+    rig.wait_for([this] { return rig.game().any<obj_MC_UI>(); }, "the chart");
+    rig.tap(hub().Right_Button_ID->tap_point());
+    EXPECT_EQ(current(), obj_lvl_1_4);
 }
 
 TEST_F(Mission_Control, AWinOpensTheNextLevelWhateverMarkerWasTouchedLast)

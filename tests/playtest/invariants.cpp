@@ -2,14 +2,16 @@
 
 #include "ai/driver.hpp"
 #include "battlefield/battle.hpp"
+#include "battlefield/islands.hpp"
 #include "battlefield/setup/gun_selector.hpp"
 #include "battlefield/setup/match_setup.hpp"
 #include "battlefield/setup/setup_menu.hpp"
+#include "campaign/level_order.hpp"
 #include "campaign/level_record.hpp"
 #include "campaign/results/match_ender.hpp"
 #include "core/game_controller.hpp"
 #include "core/player_records.hpp"
-#include "units/ships/ship.hpp"
+#include "units/ships/ship_kinds.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -82,6 +84,16 @@ void check_occupancy(const Game& game)
     }
 }
 
+void check_ships_are_afloat(const Game& game)
+{
+    for (const Warship& ship : game.all<Warship>()) {
+        const bool on_board = Rect{0, 0, x_End, y_End}.contains(ship.position());
+        if (!on_board || !scr_Is_Island_Spot(game, ship.My_Quad)) {
+            fail(ship, "has left the water");
+        }
+    }
+}
+
 template <typename... Kinds>
 void check_none_of(const Game& game)
 {
@@ -118,6 +130,10 @@ void check_invariants(const Game& game)
     if (game.controller().Initialize) {
         return;
     }
+    if (game.current_level().Level_State == LEVEL_LOCKED && !game.is_current_level(first_level)) {
+        fail(game.current_level(), "is current, but locked");
+    }
+    check_ships_are_afloat(game);
     switch (game.mode()) {
     case Screen_Mode::Setup: check_none_of<AI, obj_Match_Ender>(game); [[fallthrough]];
     case Screen_Mode::Battle:

@@ -77,6 +77,16 @@ TEST_F(Battle_Hud, SurrenderAsksFirstAndThenSinksTheFleet)
     EXPECT_EQ(game.count<obj_Ships>(), 2) << "only the enemy's are left";
 }
 
+TEST_F(Battle_Hud, TheLessonInMovingIsWaivedWhenNoShipCanMove)
+{
+    // Between the shore, the carrier and a battleship that is still cooling down.
+    rig.open_battle({.level = Level_Kind::obj_lvl_1_3,
+                     .fleet = {{.kind = Kind::obj_Destroyer, .quad = {2, 10}},
+                               {.kind = Kind::obj_Battleship, .quad = {2, 9}}}});
+    pass_tactical_phase(rig);
+    EXPECT_EQ(game.phase(), Battle_Phase::Squadron);
+}
+
 TEST_F(Battle_Hud, TheFirstThreeLevelsOfferNoSurrender)
 {
     rig.open_battle({.level = Level_Kind::obj_lvl_1_3});

@@ -3,6 +3,7 @@
 #include "battlefield/battle.hpp"
 #include "battlefield/turn_controller.hpp"
 #include "core/data/balance.hpp"
+#include "core/game_controller.hpp"
 #include "core/game_info.hpp"
 #include "core/player_records.hpp"
 #include "core/ui/tutorial_popup.hpp"
@@ -128,6 +129,17 @@ TEST_F(Ships, AMoveEndsAtItsDistanceOrBeforeAClosedQuadrant)
             EXPECT_EQ(battle().Ship_Map_IDs[quad].is(&ship), quad == move.end);
         }
     }
+}
+
+TEST_F(Ships, StopWhereTheEndOfTheBattleFindsThem)
+{
+    obj_Ships& ship = launch(Kind::obj_Destroyer, {2, 7});
+    ship.route.points.push_back(center_of({2, 6}));
+    rig.wait_for([&] { return ship.speed > 0; }, "the ship to get under way");
+    game().controller().change_mode(Screen_Mode::Match_End);
+    const Point caught_at = ship.position();
+    rig.step(30);
+    EXPECT_EQ(ship.position(), caught_at);
 }
 
 TEST_F(Ships, KeepTheirHeadingAfterAShortMove)

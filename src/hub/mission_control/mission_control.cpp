@@ -174,6 +174,10 @@ void obj_MC_UI::answer_start()
 
 void obj_MC_UI::choose(Level_Kind level)
 {
+    // The arrows are not locked until the first card has been made, a step after they appear.
+    if (state_of(game(), level) == LEVEL_LOCKED) {
+        return;
+    }
     game().info().g_Current_Level = level;
     game().the<obj_Levels_Player>().set_position(game().current_level().position());
 }

@@ -11,6 +11,7 @@
 #include "units/carriers/carrier_base.hpp"
 #include "units/ships/ship.hpp"
 
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -25,6 +26,27 @@ void fade_icons(std::span<double> alphas, int turns_left)
     for (double& alpha : alphas) {
         alpha = scr_Fade_Controller(g_UI_Alpha, alpha, icon_fade_step, turns_left-- > 0);
     }
+}
+
+bool can_move(const obj_Ships& ship)
+{
+    return ship.Move_Available && std::ranges::any_of(all_quads, [&](Quad quad) {
+               return scr_Path_Finding_Okay(ship.game(), ship.My_Quad, quad);
+           });
+}
+
+/// Level 1-3 teaches moving, and offers no surrender: it must let the turn end if no ship can move.
+bool insists_on_a_move(const Game& game)
+{
+    if (!game.in_room(rm_lvl_1_3) || game.current_level().Ship_Has_Been_Moved) {
+        return false;
+    }
+    for (const obj_Ships& ship : game.all<obj_Ships>()) {
+        if (ship.Player_Side == Side::Player1 && can_move(ship)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -44,7 +66,7 @@ void obj_Tactical_GUI::on_press_inside()
         scr_Player_Ships_End_Turn(game());
         Pressed = true;
     } else if (game().battle().Turn == Side::Player1) {
-        if (game().in_room(rm_lvl_1_3) && !game().current_level().Ship_Has_Been_Moved) {
+        if (insists_on_a_move(game())) {
             game().info().Popup_Sent[HINT_DESTROYER_MOVES] = false;
         } else {
             Confirm = true;

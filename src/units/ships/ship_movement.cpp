@@ -36,7 +36,12 @@ void obj_Ships::steady_outside_live_phase()
 
 void obj_Ships::navigate()
 {
-    if (game().mode() != Screen_Mode::Battle || wobble.Shaking) {
+    if (game().mode() != Screen_Mode::Battle) {
+        // Caught under way by the results, it would hold its course over land and off the board.
+        speed = 0;
+        return;
+    }
+    if (wobble.Shaking) {
         return;
     }
     if (Move_Available) {
