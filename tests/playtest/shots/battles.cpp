@@ -62,6 +62,17 @@ void play_until(Studio& studio, const std::function<bool()>& done)
     }
 }
 
+void shoot_first_flight_path(const std::string& prefix)
+{
+    Studio studio(prefix);
+    studio.new_game();
+    play_until(studio, [&studio] { return squadron_on_radar(studio.game()) != nullptr; });
+    draw_flight_path(
+        studio,
+        {{290, 800}, {170, 640}, {150, 470}, {240, 290}, {375, 232}, {520, 290}, {560, 520}, {560, 800}});
+    studio.shoot("first-flight-path");
+}
+
 void shoot_dialogs(const std::string& prefix)
 {
     Studio studio(prefix);
@@ -137,6 +148,7 @@ void shoot_phases(const std::string& prefix)
     studio.shoot("flight-path");
     press_deploy(studio);
     studio.shoot("live", 130);
+    shoot_first_flight_path(prefix);
     shoot_dialogs(prefix);
 }
 
