@@ -29,7 +29,7 @@ private:
             last_recorded = center_of(quad);
             append(last_recorded);
         }
-        if (path_position() == 1) {
+        if (path_progress() == 1) {
             append(position());
             destroy();
         }
@@ -47,8 +47,8 @@ private:
     void record() override
     {
         append_when_far_enough();
-        Returning = Returning || path_position() >= far_end;
-        if (Returning && path_position() < nearly_home) {
+        Returning = Returning || path_progress() >= far_end;
+        if (Returning && path_progress() < nearly_home) {
             append(Owner_Instance->position());
             destroy();
         }
@@ -69,7 +69,7 @@ private:
     void record() override
     {
         append_when_far_enough();
-        if (path_position() < 1) {
+        if (path_progress() < 1) {
             return;
         }
         if (const Object* target = legs[leg].target.get()) {

@@ -34,44 +34,39 @@ void Object::start_path(const Path& path, double path_speed, Path_End at_end)
     set_position(path.start());
 }
 
-void Object::end_path()
-{
-    ride.reset();
-}
-
-double Object::path_position() const
+double Object::path_progress() const
 {
     return ride ? ride->position() : 0;
 }
 
 Mask Object::shape() const
 {
-    if (mask_index != nullptr) {
-        return mask_index->placed(position(), image_scale, image_angle);
+    if (own_mask != nullptr) {
+        return own_mask->placed(position(), image_scale, image_angle);
     }
-    return sprite_index != nullptr ? sprite_index->mask.placed(position(), image_scale, image_angle) : Mask{};
+    return shown_sprite != nullptr ? shown_sprite->mask.placed(position(), image_scale, image_angle) : Mask{};
 }
 
-void Object::draw_self(Canvas& canvas) const
+void Object::draw_image(Canvas& canvas) const
 {
-    if (sprite_index != nullptr) {
-        canvas.draw_sprite(*sprite_index, position(),
-                           {.frame = static_cast<int>(image_index),
+    if (shown_sprite != nullptr) {
+        canvas.draw_sprite(*shown_sprite, position(),
+                           {.frame = static_cast<int>(image_frame),
                             .scale = image_scale,
                             .angle = image_angle,
-                            .color = image_blend,
-                            .alpha = image_alpha});
+                            .color = image_tint,
+                            .alpha = image_opacity});
     }
 }
 
 void Object::animate()
 {
-    if (sprite_index == nullptr || image_speed == 0) {
+    if (shown_sprite == nullptr || animation_speed == 0) {
         return;
     }
-    image_index += image_speed;
-    if (image_index >= sprite_index->frames) {
-        image_index -= sprite_index->frames;
+    image_frame += animation_speed;
+    if (image_frame >= shown_sprite->frames) {
+        image_frame -= shown_sprite->frames;
         on_animation_end();
     }
 }

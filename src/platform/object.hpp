@@ -32,14 +32,14 @@ public:
     bool persistent = false;   ///< Outlives room changes.
     bool on_gui_layer = false; ///< Its mask takes the pointer in GUI coordinates, not the room's.
 
-    const Sprite* sprite_index = nullptr;
-    const Mask* mask_index = nullptr; ///< Without one, the sprite's mask serves.
-    double image_index = 0;
-    double image_speed = 0; ///< Frames of the sprite that pass each frame.
+    const Sprite* shown_sprite = nullptr;
+    const Mask* own_mask = nullptr; ///< Without one, the sprite's mask serves.
+    double image_frame = 0;
+    double animation_speed = 0; ///< Frames of the sprite that pass each frame.
     Scale image_scale;
     double image_angle = 0;
-    Color image_blend = colors::white;
-    double image_alpha = 1;
+    Color image_tint = colors::white;
+    double image_opacity = 1;
 
     /// Frames until `on_alarm` is called with that index. Only a count above 0 runs.
     std::array<int, 10> alarm{};
@@ -59,14 +59,13 @@ public:
 
     /// Rides the path where it lies, in place of moving by `speed`.
     void start_path(const Path& path, double path_speed, Path_End at_end);
-    void end_path();
-    double path_position() const;
+    double path_progress() const;
 
     /// The mask where the instance stands, scaled and turned like its picture. Empty if it has none.
     Mask shape() const;
     Rect bounding_box() const { return shape().bounding_box(); }
 
-    void draw_self(Canvas& canvas) const;
+    void draw_image(Canvas& canvas) const;
 
 protected:
     // The events, in the order in which a frame runs them.
@@ -88,12 +87,12 @@ protected:
     virtual void on_release_inside() {}
 
     virtual void step() {}
-    /// After everything has moved: the place to meet `World::each_overlapping`.
+    /// After everything has moved: the place to look for overlapping shapes.
     virtual void collide() {}
     virtual void end_step() {}
 
     /// Both run once a frame while the instance is visible, whether or not anybody is watching.
-    virtual void draw(Canvas& canvas) { draw_self(canvas); }
+    virtual void draw(Canvas& canvas) { draw_image(canvas); }
     virtual void draw_gui(Canvas& /*canvas*/) {}
 
 private:

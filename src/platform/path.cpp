@@ -23,15 +23,6 @@ Point Path::point_at(double share) const
     return end();
 }
 
-Path Path::starting_at(Point new_start) const
-{
-    std::vector<Point> shifted = corners;
-    for (Point& point : shifted) {
-        point = point - start() + new_start;
-    }
-    return Path(std::move(shifted));
-}
-
 Path_Ride::Path_Ride(Path path, double speed, Path_End at_end)
     : path(std::move(path)), speed(speed), at_end(at_end)
 {

@@ -17,9 +17,6 @@ public:
     /// The point at `share` (0..1) of the length.
     Point point_at(double share) const;
 
-    /// The same shape, beginning at `new_start`.
-    Path starting_at(Point new_start) const;
-
 private:
     std::vector<Point> corners;
     double total_length = 0;

@@ -107,18 +107,6 @@ public:
         }
     }
 
-    /// Calls `meet` with every other instance of `T` whose shape overlaps that of `object`.
-    template <typename T, typename Meeting>
-    void each_overlapping(const Object& object, Meeting meet) const
-    {
-        const Mask shape = object.shape();
-        for (T& other : all<T>()) {
-            if (&other != &object && shape.overlaps(other.shape())) {
-                meet(other);
-            }
-        }
-    }
-
     const Room& room() const { return *current_room; }
     bool in_room(const Room& room) const { return current_room == &room; }
 

@@ -28,7 +28,7 @@ obj_Circle_Button::obj_Circle_Button(obj_Squadron& squadron)
     : My_Squadron(&squadron), Radius(smallest_radius), zone{.size = {zone_side, zone_side}}
 {
     depth = squadron.depth - 1;
-    sprite_index = &spr_Circle_Button;
+    shown_sprite = &spr_Circle_Button;
     on_gui_layer = true;
 }
 

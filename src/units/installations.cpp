@@ -22,7 +22,7 @@ Installation::Installation(Kind kind, const Sprite& sprite, double scale) : Arme
 {
     Type = Target_Class::Surface;
     Health_Bar_Color = UI_Red;
-    sprite_index = &sprite;
+    shown_sprite = &sprite;
     image_scale = scale;
     depth = installation_depth;
 }
@@ -36,12 +36,12 @@ void Installation::on_create()
 
 void Installation::draw(Canvas& canvas)
 {
-    canvas.draw_sprite(*sprite_index, position() + Point{1.5 * g_xShadow, 0.5 * g_yShadow},
+    canvas.draw_sprite(*shown_sprite, position() + Point{1.5 * g_xShadow, 0.5 * g_yShadow},
                        {.scale = image_scale.x * g_Shadow_Scale,
                         .angle = image_angle,
                         .color = colors::black,
                         .alpha = g_Shadow_Dark * 1.2});
-    draw_self(canvas);
+    draw_image(canvas);
 }
 
 obj_Fortified_AA_Gun::obj_Fortified_AA_Gun()

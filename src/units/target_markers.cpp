@@ -48,7 +48,7 @@ Target_Proxy* find_marker_of(const World& world, Side side, Point center, double
 Target_Proxy::Target_Proxy(Combatant& owner, const Mask& mask)
     : Owner(&owner), corner_distance(distance({}, {mask.bounding_box().right, mask.bounding_box().bottom}))
 {
-    mask_index = &mask;
+    own_mask = &mask;
     visible = false;
 }
 

@@ -132,8 +132,8 @@ TEST_F(World_Test, AnAlarmFiresItsCountOfFramesLaterWhoeverSetsIt)
 TEST_F(World_Test, AnAnimationEndsAfterEveryFrameHasShown)
 {
     Probe& blast = probe("a");
-    blast.sprite_index = &three_frames;
-    blast.image_speed = 1;
+    blast.shown_sprite = &three_frames;
+    blast.animation_speed = 1;
     rig.step(2);
     EXPECT_TRUE(only("animation_end").empty());
     rig.step();
@@ -201,9 +201,9 @@ TEST_F(World_Test, ATapWithinOneFrameIsSpreadOverTwo)
 TEST_F(World_Test, PressesFindMasksThroughTheViewOrOnTheGuiLayer)
 {
     rig.world().view = {500, 500, 550, 600};
-    probe("room", {525, 550}).sprite_index = &three_frames;
+    probe("room", {525, 550}).shown_sprite = &three_frames;
     Probe& button = probe("gui", {10, 10});
-    button.sprite_index = &three_frames;
+    button.shown_sprite = &three_frames;
     button.on_gui_layer = true;
     for (const Point touch : {Point{68, 100}, Point{72, 100}, Point{5, 5}}) {
         rig.tap(touch);

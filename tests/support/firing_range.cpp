@@ -26,7 +26,7 @@ Dummy::Dummy(Side side, Target_Class type) : Battle_Unit(Kind::obj_Destroyer)
     Player_Side = side;
     Type = type;
     HP = full_hp;
-    mask_index = &dummy_mask;
+    own_mask = &dummy_mask;
 }
 
 void Dummy::on_create()

@@ -179,7 +179,7 @@ TEST(Helicopters, EveryRouteEndsInRangeOfTheCarrierAndWhereAPathCanBeDrawn)
 
     for (const obj_Helicopter& helicopter : range.game().all<obj_Helicopter>()) {
         EXPECT_EQ(helicopter.HP, 180);
-        EXPECT_EQ(helicopter.path_position(), 1);
+        EXPECT_EQ(helicopter.path_progress(), 1);
         EXPECT_GT(distance(helicopter.position(), carrier.position()), 1.5 * x_Quad_Width);
     }
     const int shots_before = range.audio.times_played(snd_Gun_Shot);

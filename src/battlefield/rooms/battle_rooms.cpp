@@ -21,7 +21,7 @@ class obj_Land : public Game_Object {
 public:
     explicit obj_Land(const Sprite& picture)
     {
-        sprite_index = &picture;
+        shown_sprite = &picture;
         depth = land_depth;
     }
 };

@@ -17,7 +17,7 @@ constexpr Paint unselected_paint{colors::grey, 0.2};
 obj_Gun_Selector_Button::obj_Gun_Selector_Button(Upgrade_Menu& menu, int slot) : Slot(slot), menu(&menu)
 {
     depth = ring_depth;
-    mask_index = &ring_mask;
+    own_mask = &ring_mask;
 }
 
 void obj_Gun_Selector_Button::on_press_inside()

@@ -19,7 +19,7 @@ constexpr double marker_radius = 45;
 
 void obj_Levels_Player::on_create()
 {
-    mask_index = &cursor_reach;
+    own_mask = &cursor_reach;
     game().create<obj_Level_Camera_Focus>(position());
 }
 

@@ -51,14 +51,14 @@ bool Flying_Salvage::fly()
 obj_Scrap_Salvage::obj_Scrap_Salvage(Point counter, double first_pull)
     : Flying_Salvage(counter, first_pull, scrap_pull_growth)
 {
-    sprite_index = &spr_Build_Scrap;
+    shown_sprite = &spr_Build_Scrap;
 }
 
 void obj_Scrap_Salvage::on_create()
 {
     Flying_Salvage::on_create();
     Random& random = game().effects_random;
-    image_index = random.integer(0, sprite_index->frames - 1);
+    image_frame = random.integer(0, shown_sprite->frames - 1);
     image_scale = random.real(0.1, 0.5);
     spin = random.real(-15, 15);
 }

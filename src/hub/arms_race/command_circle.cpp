@@ -50,7 +50,7 @@ struct Column {
 obj_Command_Circle::obj_Command_Circle(obj_Arms_Race& screen) : screen(&screen)
 {
     depth = tech_node_depth;
-    sprite_index = &spr_AR_Command_Circle;
+    shown_sprite = &spr_AR_Command_Circle;
 }
 
 void obj_Command_Circle::on_press_inside()
@@ -85,7 +85,7 @@ void obj_Command_Circle::step()
 void obj_Command_Circle::draw(Canvas& canvas)
 {
     draw_score_bars(canvas);
-    draw_self(canvas);
+    draw_image(canvas);
     if (Pressed) {
         draw_popup(canvas);
     } else {

@@ -24,7 +24,7 @@ Level_Up_Popup::Level_Up_Popup(const Sprite& panel, double button_y, Color butto
     : button_y(button_y), button_color(button_color)
 {
     depth = level_up_depth;
-    sprite_index = &panel;
+    shown_sprite = &panel;
 }
 
 void Level_Up_Popup::step()
@@ -54,7 +54,7 @@ void Level_Up_Popup::create_ok_button()
 void Level_Up_Popup::draw(Canvas& canvas)
 {
     canvas.fill_rectangle(home_view, {colors::black, 0.8});
-    draw_self(canvas);
+    draw_image(canvas);
     draw_news(canvas);
     canvas.fill_rectangle(home_view, {colors::white, Flash / 100.0});
 }

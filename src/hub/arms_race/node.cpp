@@ -25,7 +25,7 @@ Text_Style caption_style(Color color)
 obj_AR_Node::obj_AR_Node(obj_Arms_Race& screen, const Subject& subject) : screen(&screen), subject(subject)
 {
     depth = tech_node_depth;
-    sprite_index = &spr_AR_Node;
+    shown_sprite = &spr_AR_Node;
 }
 
 void obj_AR_Node::on_press_inside()

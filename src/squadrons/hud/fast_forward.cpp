@@ -17,9 +17,9 @@ constexpr double fade_out_step = 0.15;
 
 obj_FF_Button::obj_FF_Button()
 {
-    sprite_index = &spr_Fast_Forward;
+    shown_sprite = &spr_Fast_Forward;
     on_gui_layer = true;
-    image_alpha = 0;
+    image_opacity = 0;
 }
 
 void obj_FF_Button::step()
@@ -31,14 +31,14 @@ void obj_FF_Button::step()
     if (in_battle && live && !game().any<obj_Battle_End_Cameraman>() && !game().any<obj_Match_Ender>()) {
         game().frame_rate = Pressed ? fast_frame_rate : Battle_FPS;
     }
-    image_alpha = std::min(1.0, image_alpha + fade_in_step) - (Kill_Self ? fade_out_step : 0);
-    if (!in_battle || image_alpha <= 0) {
+    image_opacity = std::min(1.0, image_opacity + fade_in_step) - (Kill_Self ? fade_out_step : 0);
+    if (!in_battle || image_opacity <= 0) {
         destroy();
     }
 }
 
 void obj_FF_Button::draw_gui(Canvas& canvas)
 {
-    image_index = Pressed ? 1 : 0;
-    draw_self(canvas);
+    image_frame = Pressed ? 1 : 0;
+    draw_image(canvas);
 }

@@ -53,7 +53,7 @@ void obj_Battle_UI::step()
 Launch_Bar_Control::Launch_Bar_Control(const Sprite& sprite, Hint hint, double hint_offset)
     : hint(hint), hint_offset(hint_offset)
 {
-    sprite_index = &sprite;
+    shown_sprite = &sprite;
     on_gui_layer = true;
     depth = bar_depth;
 }
@@ -104,7 +104,7 @@ void Launch_Button::scr_Button_Flyup_Effect()
     --Fighter_Count;
     ++Replica_Count;
     auto& ghost =
-        game().create<obj_Replica_Button>({x - Replica_Count, y}, *sprite_index, inward * UI_x(0.27));
+        game().create<obj_Replica_Button>({x - Replica_Count, y}, *shown_sprite, inward * UI_x(0.27));
     ghost.depth = depth + 0.01 * Replica_Count;
 }
 
@@ -142,7 +142,7 @@ void Launch_Button::draw_gui(Canvas& canvas)
         return;
     }
     const int frame = Locked ? locked_frame : static_cast<int>(Pressed);
-    canvas.draw_sprite(*sprite_index, position(), {.frame = frame, .alpha = Draw_Alpha});
+    canvas.draw_sprite(*shown_sprite, position(), {.frame = frame, .alpha = Draw_Alpha});
     canvas.draw_text(
         std::to_string(Ready_Cost), {x + inward * cost_label_offset, y - 5},
         centered({.font = Normal30, .color = Locked ? colors::grey : colors::white, .alpha = Draw_Alpha}));
@@ -209,7 +209,7 @@ void obj_Ready_Counter::draw_gui(Canvas& canvas)
         return;
     }
     const bool lit = Pressed || Blink_Counter >= blink_phase;
-    canvas.draw_sprite(*sprite_index, position(), {.frame = lit ? pressed_frame : 0, .alpha = Draw_Alpha});
+    canvas.draw_sprite(*shown_sprite, position(), {.frame = lit ? pressed_frame : 0, .alpha = Draw_Alpha});
     canvas.draw_text(std::to_string(static_cast<int>(ready_points())), position(),
                      centered({.font = Normal45, .alpha = Draw_Alpha, .fit_width = 110}));
 }
@@ -222,22 +222,22 @@ double obj_Ready_Counter::ready_points() const
 
 obj_Replica_Button::obj_Replica_Button(const Sprite& sprite, double label_offset) : label_offset(label_offset)
 {
-    sprite_index = &sprite;
-    image_alpha = ghost_alpha;
+    shown_sprite = &sprite;
+    image_opacity = ghost_alpha;
 }
 
 void obj_Replica_Button::step()
 {
     y -= Upward_Velocity;
     Upward_Velocity += ghost_lift;
-    image_alpha -= ghost_alpha / ghost_steps;
-    if (image_alpha <= 0 || game().phase() == Battle_Phase::Live) {
+    image_opacity -= ghost_alpha / ghost_steps;
+    if (image_opacity <= 0 || game().phase() == Battle_Phase::Live) {
         destroy();
     }
 }
 
 void obj_Replica_Button::draw_gui(Canvas& canvas)
 {
-    draw_self(canvas);
-    canvas.draw_text("+1", {x + label_offset, y}, centered({.font = Normal30, .alpha = image_alpha}));
+    draw_image(canvas);
+    canvas.draw_text("+1", {x + label_offset, y}, centered({.font = Normal30, .alpha = image_opacity}));
 }

@@ -28,10 +28,10 @@ std::string objective_in_play(const Level_Record& level)
 
 obj_Battle_End_Button::obj_Battle_End_Button()
 {
-    sprite_index = &spr_Surrender_Button;
+    shown_sprite = &spr_Surrender_Button;
     on_gui_layer = true;
     depth = dialog_depth;
-    image_alpha = 0;
+    image_opacity = 0;
 }
 
 void obj_Battle_End_Button::close_dialog()
@@ -66,7 +66,7 @@ void obj_Battle_End_Button::step()
     } else {
         const bool live = game().phase() == Battle_Phase::Live;
         State = live ? Surrender_State::Offered : Surrender_State::Hidden;
-        image_alpha = scr_Fade_Controller(1, image_alpha, g_UI_Speed, live);
+        image_opacity = scr_Fade_Controller(1, image_opacity, g_UI_Speed, live);
     }
 }
 
@@ -75,7 +75,7 @@ void obj_Battle_End_Button::draw_gui(Canvas& canvas)
     if (State == Surrender_State::Dialog) {
         draw_dialog(canvas);
     } else {
-        draw_self(canvas);
+        draw_image(canvas);
     }
 }
 

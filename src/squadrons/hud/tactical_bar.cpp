@@ -53,7 +53,7 @@ bool insists_on_a_move(const Game& game)
 
 obj_Tactical_GUI::obj_Tactical_GUI()
 {
-    sprite_index = &spr_Tactical_Button;
+    shown_sprite = &spr_Tactical_Button;
     on_gui_layer = true;
 }
 

@@ -22,7 +22,7 @@ constexpr int empty_frame = 2;
 Power_Up_Button::Power_Up_Button(std::optional<Power_Up>& slot, double inward)
     : My_WP(slot), x_Direction_Multiplier(inward)
 {
-    sprite_index = &spr_Powerup_Button;
+    shown_sprite = &spr_Powerup_Button;
     image_scale = {inward, 1};
     on_gui_layer = true;
     depth = button_depth;

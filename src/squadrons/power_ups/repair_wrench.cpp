@@ -13,7 +13,7 @@ constexpr int steps_shown = 16;
 
 obj_Repair_Wrench::obj_Repair_Wrench(Battle_Unit& ship) : Target(&ship)
 {
-    sprite_index = &spr_Wrench;
+    shown_sprite = &spr_Wrench;
     image_scale = 0.3;
     depth = ship.depth - 1;
 }

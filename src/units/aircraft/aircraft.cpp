@@ -271,7 +271,7 @@ void obj_Aircraft::leave_squadron()
 
 void obj_Aircraft::trail_afterburner() const
 {
-    burn_brightly(game(), moved(position(), direction(), -0.4 * sprite_index->height * Image_Scale()));
+    burn_brightly(game(), moved(position(), direction(), -0.4 * shown_sprite->height * Image_Scale()));
 }
 
 void obj_Aircraft::draw(Canvas& canvas)

@@ -34,8 +34,9 @@ obj_Aircraft& scr_Deploy_Aircraft(Squadron_Record& squadron, Kind kind, Side sid
     game.scr_RSound(snd_Take_Off, 5, 0.3, 0.7);
 
     const Point start = side == Side::Player1 ? deck_point : squadron.position();
-    const obj_Aircraft::Orders orders{
-        .squadron = squadron, .side = side, .offset = (index - 1 - (line_size - 1) / 2.0) * formation_spacing};
+    const obj_Aircraft::Orders orders{.squadron = squadron,
+                                      .side = side,
+                                      .offset = (index - 1 - (line_size - 1) / 2.0) * formation_spacing};
     if (kind == Kind::obj_Bomber) {
         return game.create<obj_Bomber>(start, orders);
     }
@@ -54,8 +55,8 @@ obj_Fighter::obj_Fighter(const Orders& orders)
                     .Image_Angle_Correction = -90},
                    orders)
 {
-    sprite_index = orders.side == Side::Player1 ? &spr_Fighter : &spr_Fighter_Enemy;
-    mask_index = &fighter_body;
+    shown_sprite = orders.side == Side::Player1 ? &spr_Fighter : &spr_Fighter_Enemy;
+    own_mask = &fighter_body;
 }
 
 void obj_Fighter::on_create()
@@ -118,8 +119,8 @@ obj_Bomber::obj_Bomber(const Orders& orders)
                    orders)
 {
     const bool is_players = orders.side == Side::Player1;
-    sprite_index = is_players ? &spr_Bomber : &spr_Bomber_Enemy;
-    mask_index = &bomber_body;
+    shown_sprite = is_players ? &spr_Bomber : &spr_Bomber_Enemy;
+    own_mask = &bomber_body;
     Radar_Color = is_players ? colors::green : UI_Red;
     ramming_factor = 1;
 }

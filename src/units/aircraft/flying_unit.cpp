@@ -74,10 +74,10 @@ void Flying_Unit::crash()
 void Flying_Unit::draw_airframe(Canvas& canvas, double angle) const
 {
     const double shadow_scale = Image_Scale() * g_Shadow_Scale;
-    canvas.draw_sprite(*sprite_index, position() + shadow_offset,
+    canvas.draw_sprite(*shown_sprite, position() + shadow_offset,
                        {.scale = {shadow_scale * 1.3, shadow_scale * 1.2},
                         .angle = angle,
                         .color = colors::black,
                         .alpha = g_Shadow_Dark * 0.3});
-    canvas.draw_sprite(*sprite_index, position(), {.scale = image_scale, .angle = angle});
+    canvas.draw_sprite(*shown_sprite, position(), {.scale = image_scale, .angle = angle});
 }

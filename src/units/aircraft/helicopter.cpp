@@ -54,8 +54,8 @@ Path path_of(const Route& route, Point start)
 
 obj_Helicopter::obj_Helicopter(int route) : Flying_Unit(Kind::obj_Helicopter, Side::Player2), My_Path(route)
 {
-    sprite_index = &spr_Helicopter;
-    mask_index = &body;
+    shown_sprite = &spr_Helicopter;
+    own_mask = &body;
     image_scale = 0.01;
     depth = g_Depth_Gun;
 }

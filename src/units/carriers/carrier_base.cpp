@@ -40,7 +40,7 @@ obj_Carriers::obj_Carriers(Kind kind, Side side) : Battle_Unit(kind)
     Type = Target_Class::Surface;
     Player_Side = side;
     unitSIGHT_RADIUS = g_Carrier_Sight * x_Quad_Width;
-    mask_index = &carrier_mask;
+    own_mask = &carrier_mask;
     depth = g_Depth_Surface;
     mark.Target_Step = steady_threat_mark;
     mark.scr_Initialize_Radar_Circle();

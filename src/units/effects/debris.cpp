@@ -45,8 +45,8 @@ void scr_Splash_Start_For_Ships(Game& game, Point at)
 void Scrap_Piece::pick_look(const Sprite& sprite)
 {
     Random& random = game().effects_random;
-    sprite_index = &sprite;
-    image_index = random.integer(0, sprite.frames - 1);
+    shown_sprite = &sprite;
+    image_frame = random.integer(0, sprite.frames - 1);
     Rotation = random.real(-fastest_spin, fastest_spin);
 }
 

@@ -5,8 +5,8 @@
 
 obj_Explosion::obj_Explosion(const Sprite& animation, double size, double explosion_depth)
 {
-    sprite_index = &animation;
-    image_speed = 1;
+    shown_sprite = &animation;
+    animation_speed = 1;
     image_scale = size;
     depth = explosion_depth;
 }

@@ -15,10 +15,10 @@ constexpr double flash_bang_depth = -100;
 
 obj_Flash::obj_Flash(const Flash_Shape& shape, double flash_depth) : curve(shape)
 {
-    sprite_index = &spr_Flash;
+    shown_sprite = &spr_Flash;
     depth = flash_depth;
     image_scale = shape.Size;
-    image_alpha = shape.Alpha;
+    image_opacity = shape.Alpha;
 }
 
 void obj_Flash::step()
@@ -28,11 +28,11 @@ void obj_Flash::step()
     const double alpha_range = curve.Max_Size_Alpha - curve.Alpha;
     if (Life < growing_steps) {
         image_scale = image_scale.x + std::abs((curve.Final_Grow_Size - curve.Size) / growing_steps);
-        image_alpha += std::abs(alpha_range / growing_steps);
+        image_opacity += std::abs(alpha_range / growing_steps);
     } else {
         image_scale =
             image_scale.x - std::abs((curve.Final_Grow_Size - curve.Final_Shrink_Size) / shrinking_steps);
-        image_alpha -= std::abs(alpha_range / shrinking_steps);
+        image_opacity -= std::abs(alpha_range / shrinking_steps);
     }
     if (++Life >= curve.Lifespan) {
         destroy();

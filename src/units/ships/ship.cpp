@@ -33,7 +33,7 @@ obj_Ships::obj_Ships(Kind kind, const Sprite& sprite, Scale scale)
 {
     Type = Target_Class::Surface;
     unitSIGHT_RADIUS = g_Ship_Sight * x_Quad_Width;
-    sprite_index = &sprite;
+    shown_sprite = &sprite;
     image_scale = scale;
     visible = false; // Until its first step has mounted its guns.
 }
@@ -128,7 +128,7 @@ void obj_Ships::scr_Ship_Predraw(Canvas& canvas)
 
 void obj_Ships::draw_hull(Canvas& canvas, double shadow_darkness, double alpha) const
 {
-    canvas.draw_sprite(*sprite_index, position() + Point{g_xShadow, g_yShadow},
+    canvas.draw_sprite(*shown_sprite, position() + Point{g_xShadow, g_yShadow},
                        {.frame = shadow_frame,
                         .scale = {image_scale.x * g_Shadow_Scale, image_scale.y * g_Shadow_Scale},
                         .angle = image_angle,
@@ -136,8 +136,8 @@ void obj_Ships::draw_hull(Canvas& canvas, double shadow_darkness, double alpha) 
                         .alpha = g_Shadow_Dark * shadow_darkness});
 
     Sprite_Style style{.frame = hull_frame, .scale = image_scale, .angle = image_angle, .alpha = alpha};
-    canvas.draw_sprite(*sprite_index, position(), style);
+    canvas.draw_sprite(*shown_sprite, position(), style);
     style.frame = side_color_frame;
     style.color = My_Side_Color;
-    canvas.draw_sprite(*sprite_index, position(), style);
+    canvas.draw_sprite(*shown_sprite, position(), style);
 }

@@ -28,7 +28,7 @@ constexpr double moab_area_factor = 1.5;
 
 obj_Bomb::obj_Bomb(Side side, Combatant& target) : obj_Projectiles(side, &target)
 {
-    sprite_index = &spr_Bomb;
+    shown_sprite = &spr_Bomb;
     image_scale = start_size;
     target.Incoming_Bomb_Damage += plain_damage;
 }
@@ -46,9 +46,9 @@ void obj_Bomb::step()
         return;
     }
     if (MOAB) {
-        sprite_index = &spr_MOAB;
+        shown_sprite = &spr_MOAB;
     } else if (Fire_Bomb) {
-        sprite_index = &spr_Firebomb;
+        shown_sprite = &spr_Firebomb;
     }
     move_toward(TargetID->position(), fall_speed);
     image_angle += spin;

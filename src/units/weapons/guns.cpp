@@ -67,7 +67,7 @@ obj_Guns::obj_Guns(Kind kind, const Mount& mount)
       Radar_Color(Player_Side == Side::Player1 ? colors::green : colors::red), gun_kind(kind),
       Ship_Offset(mount.offset)
 {
-    sprite_index = &scr_Whats_The_Sprite(kind);
+    shown_sprite = &scr_Whats_The_Sprite(kind);
     image_scale = turret_scale;
     depth = g_Depth_Gun;
 }
@@ -182,10 +182,9 @@ void obj_Guns::sweep()
         if (watched == nullptr) {
             watched = carrier_of(game(), Side::Player1);
         }
-        Idle_Pointing_Angle =
-            watched != nullptr
-                ? bearing(position(), watched->position()) + random.real(-idle_spread, idle_spread)
-                : random.real(0, 360);
+        Idle_Pointing_Angle = watched != nullptr ? bearing(position(), watched->position()) +
+                                                       random.real(-idle_spread, idle_spread)
+                                                 : random.real(0, 360);
     }
     turn_toward(Idle_Pointing_Angle, idle_turn_share);
 }
@@ -204,7 +203,7 @@ double obj_Guns::barrel() const
 
 Point obj_Guns::muzzle() const
 {
-    return moved(position(), barrel(), sprite_index->height * turret_scale / 2);
+    return moved(position(), barrel(), shown_sprite->height * turret_scale / 2);
 }
 
 Shot obj_Guns::shot_at(Combatant& target) const
@@ -230,8 +229,8 @@ void obj_Guns::scr_Draw_Gun(Canvas& canvas)
     if (Dont_Display) {
         return;
     }
-    image_blend = Power_Down ? colors::grey : colors::white;
-    draw_self(canvas);
+    image_tint = Power_Down ? colors::grey : colors::white;
+    draw_image(canvas);
     draw_ammunition(canvas);
     if (Power_Down) {
         blink_power_sign(canvas);

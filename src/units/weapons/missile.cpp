@@ -40,7 +40,7 @@ Point scr_Weighted_Average(Point first, Point second, double weight_of_first)
 obj_Missile::obj_Missile(Side side, Combatant* target, double heading, Launcher launcher)
     : obj_Projectiles(side, target), SAM_Missile(launcher == Launcher::SAM)
 {
-    sprite_index = &spr_Missile;
+    shown_sprite = &spr_Missile;
     image_scale = {0.5, 0.198};
     set_direction(heading);
     image_angle = heading - 90;
@@ -126,5 +126,5 @@ void obj_Missile::leave_trail()
 void obj_Missile::draw(Canvas& canvas)
 {
     draw_flame(canvas, position(), 0.4, 0.5);
-    draw_self(canvas);
+    draw_image(canvas);
 }

@@ -31,7 +31,7 @@ Aimed_Shot::Aimed_Shot(const Shot& shot, const Ballistics& ballistics)
     : obj_Projectiles(shot.side, shot.target), terms(shot.terms), ballistics(ballistics),
       Owners_Owner(shot.recoiling_hull)
 {
-    sprite_index = ballistics.sprite;
+    shown_sprite = ballistics.sprite;
     image_scale = ballistics.start_size;
 }
 
@@ -101,7 +101,7 @@ void Aimed_Shot::leave_trail() const
 
 void Aimed_Shot::throw_sparks() const
 {
-    const Point nose = moved(position(), direction(), sprite_index->height * image_scale.y / 2);
+    const Point nose = moved(position(), direction(), shown_sprite->height * image_scale.y / 2);
     game().battle().Sparkles.burst(Spark3, nose, 3);
 }
 
@@ -232,7 +232,7 @@ obj_Torpedo::obj_Torpedo(const Shot& shot)
                         .trail = &part_Med_Smoke_Puff_1})
 {
     depth = g_Depth_Sub_Surface;
-    image_alpha = 0.5;
+    image_opacity = 0.5;
 }
 
 void obj_Torpedo::show_launch()
@@ -256,7 +256,7 @@ void obj_Torpedo::leave_trail() const
 
 obj_Heli_Gunshot::obj_Heli_Gunshot() : obj_Projectiles(Side::Player2, nullptr)
 {
-    sprite_index = &spr_Shell;
+    shown_sprite = &spr_Shell;
     image_scale = shell_size;
 }
 
