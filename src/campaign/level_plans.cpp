@@ -6,37 +6,7 @@
 
 namespace {
 
-using enum Kind;
 using enum Level_Kind;
-
-/// Worlds 1 and 2, in campaign order. The later worlds are in the campaign tables.
-constexpr std::array<Level_Settings, 10> early_settings{{
-    {.Oil_Reward = 40, .EXP = 30, .Minimum_Scrap = 20, .Song = &snd_Song_12},
-    {.Oil_Reward = 50, .Science = 1, .EXP = 50, .Minimum_Scrap = 50, .Song = &snd_Song_18},
-    {.Oil_Reward = 90, .EXP = 60, .Minimum_Scrap = 100, .Song = &snd_Song_17},
-    {.Oil_Reward = 80, .EXP = 70, .Forced_Upgrade = obj_Cruiser, .Minimum_Scrap = 100, .Song = &snd_Song_17},
-    {.Oil_Reward = 120,
-     .Science = 1,
-     .EXP = 100,
-     .Forced_Upgrade = obj_Bomber,
-     .Next_World = 2,
-     .Minimum_Scrap = 150,
-     .Song = &snd_Song_7},
-    {.Oil_Reward = 80,
-     .EXP = 100,
-     .Forced_Upgrade = obj_Distance_Cannon,
-     .Minimum_Scrap = 150,
-     .Song = &snd_Song_9},
-    {.Oil_Reward = 100, .EXP = 115, .Forced_Upgrade = obj_Carrier, .Minimum_Scrap = 150, .Song = &snd_Song_8},
-    {.Oil_Reward = 110, .EXP = 125, .Minimum_Scrap = 150, .Song = &snd_Song_9},
-    {.Oil_Reward = 120, .EXP = 200, .Forced_Upgrade = obj_Cruiser, .Minimum_Scrap = 350, .Song = &snd_Song_8},
-    {.Oil_Reward = 150,
-     .Science = 1,
-     .EXP = 230,
-     .Next_World = 3,
-     .Minimum_Scrap = 500,
-     .Song = &snd_Song_12},
-}};
 
 struct Announcement {
     Level_Kind level;
@@ -58,12 +28,6 @@ constexpr std::array<Announcement, 11> announcements{{
 }};
 
 } // namespace
-
-const Level_Settings& level_settings(Level_Kind level)
-{
-    const Level_Settings* const late_settings = Level_Set(level);
-    return late_settings != nullptr ? *late_settings : early_settings.at(scr_Levels_Array_Lookup(level) - 1);
-}
 
 std::optional<Level_Message> level_message(Level_Kind level)
 {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/data/campaign_tables.hpp"
 #include "core/kinds.hpp"
 
 #include <optional>
@@ -20,6 +19,5 @@ struct Enemy_Base {
     double scale = 1;
 };
 
-const Level_Settings& level_settings(Level_Kind level);
 std::optional<Level_Message> level_message(Level_Kind level);
 Enemy_Base enemy_base(Level_Kind level);

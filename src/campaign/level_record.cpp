@@ -33,16 +33,6 @@ void Level_Record::on_create()
     visible = false;
     set_position(chart_positions.at(scr_Levels_Array_Lookup(kind()) - 1));
     Mission_Name = campaign_level(kind()).Mission_Name;
-
-    const Level_Settings& settings = level_settings(kind());
-    Oil_Reward = settings.Oil_Reward;
-    EXP = settings.EXP;
-    Science = settings.Science;
-    Minimum_Scrap = settings.Minimum_Scrap;
-    Forced_Upgrade = settings.Forced_Upgrade;
-    Next_World = settings.Next_World;
-    Song = settings.Song;
-
     Ships = enemy_fleet(kind(), game().info().Difficulty);
     Fortified_Guns = enemy_installations(kind());
 

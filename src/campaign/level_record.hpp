@@ -1,12 +1,11 @@
 #pragma once
 
 #include "battlefield/board.hpp"
+#include "core/data/campaign_tables.hpp"
 #include "core/fleet_entry.hpp"
 #include "core/game.hpp"
 #include "core/kinds.hpp"
 
-#include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,9 +16,9 @@ inline constexpr int most_stars = 3;
 
 /// One level of the campaign: the enemy it fields, what it pays, and how far the player has got with it.
 /// It stands where its marker is on the chart, and lives until the game restarts.
-class Level_Record : public Game_Object {
+class Level_Record : public Game_Object, public Level_Settings {
 public:
-    explicit Level_Record(Level_Kind kind) : level_kind(kind) {}
+    explicit Level_Record(Level_Kind kind) : Level_Settings(level_settings(kind)), level_kind(kind) {}
 
     Level_Kind kind() const { return level_kind; }
 
@@ -27,16 +26,7 @@ public:
     bool Animate_Unlock = false; ///< From its unlocking until another level is chosen.
     std::string Mission_Name;    ///< Its number inside its world.
 
-    // What a won mission pays and changes.
-    int Oil_Reward = 0;
-    int EXP = 0;
-    int Science = 0;
-    int Minimum_Scrap = 0;
-    std::optional<Kind> Forced_Upgrade;
-    std::optional<int> Next_World;
-
     // Its battle.
-    const Sound* Song = nullptr;
     std::vector<Fleet_Entry> Ships;
     std::vector<Fleet_Entry> Fortified_Guns;
     std::vector<Handle<Battle_Unit>> Spawned_Ships; ///< The match start fills it, in the order of `Ships`.

@@ -4,7 +4,6 @@
 #include "battlefield/board_controller.hpp"
 #include "battlefield/setup/match_setup.hpp"
 #include "campaign/level_record.hpp"
-#include "campaign/map/map_cursor.hpp"
 #include "campaign/results/match_ender.hpp"
 #include "core/game_info.hpp"
 #include "core/player_records.hpp"
@@ -14,14 +13,11 @@
 #include "core/ui/fades.hpp"
 #include "core/ui/tutorial_popup.hpp"
 #include "hub/arms_race/arms_race.hpp"
-#include "hub/mission_control/mission_control.hpp"
 #include "hub/saves/campaign_save.hpp"
 #include "units/carriers/carrier.hpp"
 #include "units/carriers/enemy_carrier.hpp"
 #include "units/effects/screen_shake.hpp"
 #include "units/effects/water.hpp"
-
-#include <algorithm>
 
 namespace {
 
@@ -34,7 +30,6 @@ constexpr int Music_Fadeout = 15; ///< Milliseconds.
 constexpr int steps_until_level_song = 16;
 constexpr int level_song_priority = 20;
 constexpr double take_off_gain = 0.1;
-constexpr int longest_battle = 300'000;
 
 void start_up(World& world)
 {
@@ -149,7 +144,6 @@ void obj_Game_Controller::run_mode()
 
     if (Mode == Screen_Mode::Battle) {
         play_jingle_once_decided();
-        Battle_Timer = std::min(Battle_Timer + 1, longest_battle);
     } else if (Mode == Screen_Mode::Arms_Race && !game().in_room(rm_Main_Map) &&
                !game().any<obj_Arms_Race>()) {
         game().create<obj_Arms_Race>({});
@@ -208,7 +202,6 @@ void obj_Game_Controller::enter_battle()
         Simulator_Debriefed = false;
     }
     game().frame_rate = Battle_FPS;
-    Battle_Timer = 0;
     jingle_played = false;
     Make_Ocean_Sounds = false;
     if (!Tutorial_Music_On) {
@@ -230,15 +223,10 @@ void obj_Game_Controller::enter_arms_race()
     game().create<o_WaterController_360Angle>({});
 }
 
+/// The chart is built anew, also when a load has only just shown it.
 void obj_Game_Controller::enter_mission_control()
 {
     game().go_to_room(rm_Main_Map);
-    if (auto* hub = game().first<obj_MC_UI>()) {
-        hub->New_Level = true;
-    }
-    if (auto* cursor = game().first<obj_Levels_Player>()) {
-        cursor->Assess_The_Levels = true;
-    }
     scr_Save_Game(game());
 }
 

@@ -25,7 +25,6 @@ public:
     bool Tutorial_Music_On = true; ///< The title song plays on through the tutorial battle.
     bool Make_Ocean_Sounds = true;
 
-    int Battle_Timer = 0;             ///< Steps since the battle began.
     bool Simulator_Debriefed = false; ///< The current replay's objective has been read.
 
     /// On its next step the controller tears down the current screen and enters this one.

@@ -1,5 +1,6 @@
 #include "core/game_info.hpp"
 
+#include "campaign/level_order.hpp"
 #include "core/ui/style.hpp"
 
 namespace {
@@ -67,7 +68,7 @@ void obj_Game_Info::draw_replay_rewards()
             rewards.second = Reward_Kind::Science;
         } else {
             rewards.second = Reward_Kind::Weapon;
-            rewards.weapon = random_power_up(random, campaign_level(level_at(position)).world);
+            rewards.weapon = random_power_up(random, scr_World(level_at(position)));
         }
     }
 }

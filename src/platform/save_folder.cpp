@@ -110,6 +110,18 @@ bool Save_Folder::copy(const std::string& from, const std::string& to)
     }
 }
 
+bool Save_Folder::rename(const std::string& from, const std::string& to)
+{
+    std::error_code error;
+    std::filesystem::rename(path_of(from), path_of(to), error);
+    if (error) {
+        report("rename", path_of(from), error);
+        return false;
+    }
+    sync_folder(folder);
+    return true;
+}
+
 bool Save_Folder::remove(const std::string& name)
 {
     std::error_code error;

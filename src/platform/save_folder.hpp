@@ -27,6 +27,8 @@ public:
     bool write(const std::string& name, const Ini& ini);
     bool copy(const std::string& from, const std::string& to);
 
+    /// Replaces `to` in one step, which needs no room on the disk.
+    bool rename(const std::string& from, const std::string& to);
     /// True when the file is gone, also if it never was there.
     bool remove(const std::string& name);
 

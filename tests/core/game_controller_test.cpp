@@ -34,7 +34,8 @@ TEST(Game_Controller, ANewGameOpensTheTutorialUnderTheTitleSong)
     EXPECT_EQ(rig.game().info().Difficulty, DIFFICULTY_HARD);
     EXPECT_TRUE(rig.game().controller().g_Tutorial_On);
 
-    rig.wait_for([&] { return rig.game().controller().Battle_Timer > 30; }, "the battle");
+    rig.wait_for([&] { return rig.game().mode() == Screen_Mode::Battle; }, "the battle");
+    rig.step(31);
     EXPECT_TRUE(rig.audio.is_playing(title_song));
 
     rig.game().the<obj_Carrier>().HP = 0;

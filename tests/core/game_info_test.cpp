@@ -1,5 +1,6 @@
 #include "core/game_info.hpp"
 
+#include "campaign/level_order.hpp"
 #include "core/player_records.hpp"
 #include "core/ui/style.hpp"
 #include "support/game_rig.hpp"
@@ -27,7 +28,7 @@ TEST(Game_Info, NeighbouringLevelsPayDifferentlyAndPowerUpsFitTheirWorld)
             EXPECT_NE(rewards.first, previous) << position;
             previous = rewards.first;
 
-            const auto& choices = offered.at(campaign_level(level_at(position)).world - 1);
+            const auto& choices = offered.at(scr_World(level_at(position)) - 1);
             EXPECT_EQ(std::ranges::count(choices, rewards.weapon),
                       rewards.second == Reward_Kind::Weapon ? 1 : 0)
                 << position;

@@ -25,11 +25,6 @@ void block_writing(const Game_Rig& rig, const std::string& name)
     std::filesystem::create_directories(rig.files.path() + '/' + name + ".tmp/in_the_way");
 }
 
-void allow_writing(const Game_Rig& rig, const std::string& name)
-{
-    std::filesystem::remove_all(rig.files.path() + '/' + name + ".tmp");
-}
-
 Ini saved(const Game_Rig& rig, const std::string& name = "EasyJ.ini")
 {
     return Ini(rig.files.read(name));
@@ -188,21 +183,33 @@ TEST(Campaign_Save, AnOlderFileWinsAndBecomesTheBackup)
 
 TEST(Campaign_Save, AnOlderFileStaysUntilBothTheSaveAndTheBackupAreWritten)
 {
-    for (const char* blocked : {"EasyJ.ini", "Easy_Backup.ini"}) {
+    for (const char* blocked : {"EasyJ.ini.tmp", "Easy_Backup.ini"}) {
         SCOPED_TRACE(blocked);
         Game_Rig rig;
         rig.files.write("Easy.ini", older_campaign);
-        block_writing(rig, blocked);
+        const std::string obstacle = rig.files.path() + '/' + blocked;
+        std::filesystem::create_directories(obstacle + "/in_the_way");
         rig.load_game();
         rig.step(5);
         EXPECT_EQ(rig.files.read("Easy.ini"), older_campaign);
-        EXPECT_FALSE(rig.files.has("Easy_Backup.ini"));
 
-        allow_writing(rig, blocked);
+        std::filesystem::remove_all(obstacle);
+        EXPECT_FALSE(rig.files.has("Easy_Backup.ini"));
         EXPECT_TRUE(scr_Save_Game(rig.game()));
         EXPECT_EQ(rig.files.read("Easy_Backup.ini"), older_campaign);
         EXPECT_FALSE(rig.files.has("Easy.ini"));
     }
+}
+
+TEST(Campaign_Save, AnOlderFileIsRetiredEvenWhenNoCopyOfItCouldBeWritten)
+{
+    Game_Rig rig;
+    rig.files.write("Easy.ini", older_campaign);
+    block_writing(rig, "Easy_Backup.ini");
+    rig.load_game();
+
+    EXPECT_EQ(rig.files.read("Easy_Backup.ini"), older_campaign);
+    EXPECT_FALSE(rig.files.has("Easy.ini")) << "it would replace all later progress at the next load";
 }
 
 TEST(Campaign_Save, AnUnreadableOlderFileDoesNotDisplaceTheSave)

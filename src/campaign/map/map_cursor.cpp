@@ -2,7 +2,6 @@
 
 #include "campaign/incoming_message.hpp"
 #include "campaign/level_record.hpp"
-#include "campaign/map/unlock_chain.hpp"
 #include "core/screen.hpp"
 #include "hub/mission_control/mission_control.hpp"
 
@@ -29,13 +28,6 @@ void obj_Levels_Player::on_hold()
     if (finger.y < chart_bottom && !scr_Incoming_Message_Selected(game()) &&
         !game().the<obj_MC_UI>().is_leaving()) {
         set_position(finger);
-    }
-}
-
-void obj_Levels_Player::step()
-{
-    if (std::exchange(Assess_The_Levels, false)) {
-        scr_Assess_Levels(game());
     }
 }
 

@@ -4,13 +4,9 @@
 
 /// The unseen cursor of the chart. The marker that it covers is the current level.
 class obj_Levels_Player : public Game_Object {
-public:
-    bool Assess_The_Levels = false; ///< Asks for a run of the unlock chain.
-
 private:
     void on_create() override;
     void on_hold() override;
-    void step() override;
 };
 
 /// What the chart's view follows. It glides to the current level.

@@ -7,10 +7,11 @@ std::string level_briefing(Level_Kind level, Difficulty_Level difficulty)
     // The Drowned Isles
     case obj_lvl_1_1: return "Thread your bombers past the anti-air guns and strike the enemy's oil outpost.";
     case obj_lvl_1_2:
-        return "The enemy is in the air now, so send fighters to see your bombers through to their carrier.";
+        return "Enemy aircraft are up, so send fighters to escort your bombers to the enemy carrier.";
     case obj_lvl_1_3:
-        return "Anti-air ships blockade the airfield: break their line with destroyers, then bomb it.";
-    case obj_lvl_1_4: return "Enemy destroyers are closing fast, and your carrier must outlast them.";
+        return "Anti-air ships blockade the airfield: sink them with destroyers, then send in the bombers.";
+    case obj_lvl_1_4:
+        return "Enemy destroyers are closing fast: keep them off your carrier while you sink theirs.";
     case obj_lvl_1_5: return "The command ship of the Drowned Isles lies ahead: sink it and the way is open.";
 
     // The Narrows

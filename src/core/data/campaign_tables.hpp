@@ -26,19 +26,16 @@ struct Level_Settings {
 };
 
 struct Campaign_Level {
-    int world;
     const char* Mission_Name; ///< Its number inside the world.
     Star_Objective second_star;
     Star_Objective third_star;
 };
 
 const Campaign_Level& campaign_level(Level_Kind level);
+const Level_Settings& level_settings(Level_Kind level);
 
 /// The one sentence that sets the scene for a level's first play.
 std::string level_briefing(Level_Kind level, Difficulty_Level difficulty);
-
-/// The settings of a level of worlds 3 and 4. The earlier levels bring their own, and get null.
-const Level_Settings* Level_Set(Level_Kind level);
 
 enum class Reward_Kind : std::uint8_t { Oil, Scrap, EXP, Weapon, Science };
 

@@ -16,12 +16,12 @@ std::string_view Popup_Content(Hint hint)
     case HINT_GUNS_IN_STOCK: return "You have salvaged guns in stock. Select a ship to fit them.";
     case HINT_TAP_CARRIER: return "Tap the carrier to deploy the squadron.";
     case HINT_DECK_GUN: return "The deck gun fires on any ship or aircraft within 1 quadrant.";
-    case HINT_BATTLESHIPS: return "Battleships are heavily armed, but slow, and must cool down.";
+    case HINT_BATTLESHIPS: return "Battleships carry 3 guns, move 2 quadrants, then must cool down.";
     case HINT_SAM: return "SAMs intercept both aircraft and rockets.";
     case HINT_ROCKETS: return "Anti-ship rockets fly far, but SAMs can intercept them.";
     case HINT_SHIP_LIMIT: return "Your command level allows 2 ships. Build a second destroyer.";
     case HINT_POWER_UPS: return "Tap a special weapon to use it. Each works once per battle.";
-    case HINT_AA_GUN: return "AA guns fire only on aircraft. Guard this ship from other ships.";
+    case HINT_AA_GUN: return "AA guns fire only on aircraft, so keep enemy ships at bay.";
     case HINT_ARTILLERY: return "Artillery hits ships 2 quadrants away, but cannot hit aircraft.";
     case HINT_AIR_ASSAULT: return "Air assault incoming! Deploy fighters to stop it.";
     }

@@ -115,7 +115,7 @@ constexpr std::string_view closing_text_on_hard =
     "It is over, Commander. Halcyon's rule is broken, and the first ferries landed at dawn. I watched the "
     "children run uphill.##"
     "Merrow has a home, and you are its hero.##"
-    "They had every advantage, and still you won. Very few could have done it. I am old enough to know.";
+    "They had every advantage, and still you won. Few commanders in history could have done it.";
 
 } // namespace
 

@@ -53,5 +53,5 @@ int g_Command_Level_Tech(Kind kind, int command_level);
 
 inline constexpr std::array<int, 5> g_Command_Level_Ship_Limit{2, 3, 5, 7, 10};
 
-/// The experience that must be exceeded to leave each command level behind.
+/// The experience at which each command level gives way to the next.
 inline constexpr std::array<int, 6> g_Command_Level_EXP{300, 1000, 3000, 5000, 100'000, 1'000'000'000};

@@ -16,7 +16,6 @@ inline constexpr const char* power_plant = "POWER PLANT";
 inline constexpr const char* simulator = "SIMULATOR";
 inline constexpr const char* ready = "READY";
 inline constexpr const char* choose_ship = "Choose Ship";
-inline constexpr const char* repairing = "Repairing";
 inline constexpr const char* choose_target = "Choose Target";
 inline constexpr const char* bomber_target_marked = "Bomber Target Marked";
 inline constexpr const char* decoys_armed = "Decoys Armed";

@@ -42,11 +42,6 @@ File_State load_file(Game& game, const char* name)
     return File_State::Read;
 }
 
-bool retire_older_file(Save_Folder& folder, const Campaign_Files& files)
-{
-    return folder.copy(files.older, files.backup) && folder.remove(files.older);
-}
-
 bool write_win_file(Save_Folder& folder, bool unlock_was_shown)
 {
     Ini file;
@@ -94,7 +89,7 @@ bool scr_Save_Game(Game& game)
     }
     // Tried after every save until it works: left in place, the older file would win the next load.
     if (info.older_file_awaits_backup) {
-        info.older_file_awaits_backup = !retire_older_file(folder, files);
+        info.older_file_awaits_backup = !folder.rename(files.older, files.backup);
     }
     return true;
 }

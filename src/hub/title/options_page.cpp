@@ -123,9 +123,10 @@ void obj_Options_Page::step()
 void obj_Options_Page::answer(const Option& option)
 {
     obj_Rectangle_Button& button = *option.button;
-    if (!button.take_press() || !std::exchange(button.Confirming, false) || button.Locked) {
+    if (!button.take_press()) {
         return;
     }
+    button.Confirming = false;
     // Only what has been done is shown as done. After a failure the button is on offer again.
     Save_Folder& folder = game().save_folder();
     button.Locked = option.action == Action::Delete ? delete_save(folder, option.difficulty)
