@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int most_battles = 400;
+constexpr int most_battles = 1000;
 
 /// Frames without a battle coming to its end, after which the game counts as stuck.
 constexpr std::uint64_t patience = 100'000;

@@ -16,6 +16,8 @@ namespace {
 constexpr double lure_of_a_ship = 3.4;
 constexpr double lure_of_the_carrier = 5.9;
 
+constexpr int airfield_fighters = 4;
+
 /// The quadrants within one move of `from`, nearest first, each with the one before it.
 template <typename Test>
 std::vector<std::pair<Quad, Quad>> explore(Quad from, int steps, Test is_open)
@@ -106,10 +108,35 @@ Sortie enemy_patrol(const Situation& situation, int fighters)
             {base, {300, 350}, {710, y_Half}, {40, 350}, {710, 350}, {100, 350}, base}};
 }
 
+Sortie airfield_patrol(const Situation& situation)
+{
+    const bool is_airfield = situation.game->is_current_level(Level_Kind::obj_lvl_3_6) ||
+                             situation.game->is_current_level(Level_Kind::obj_lvl_4_5);
+    return enemy_patrol(situation, is_airfield ? airfield_fighters : 0);
+}
+
 Sortie enemy_raid(const Situation& situation, int fighters, int bombers)
 {
     const Point base = situation.carrier(Side::Player2).at;
-    return {Side::Player2, fighters, bombers, {base, situation.carrier(Side::Player1).at, base}};
+    const Point lane =
+        std::ranges::max(bomber_lanes, {}, [&situation](Point spot) { return openness(situation, spot); });
+    return {Side::Player2,
+            fighters,
+            bombers,
+            {base, {lane.x, y_Half}, lane, situation.carrier(Side::Player1).at, base}};
+}
+
+double openness(const Situation& situation, Point spot)
+{
+    double share = 1;
+    for (const Piece& ship : situation.pieces) {
+        for (const Gun_Info& gun : ship.guns) {
+            const bool covers = ship.side == Side::Player1 && gun.surface_range == 0 &&
+                                distance(ship.at, spot) < gun.air_range;
+            share *= covers ? 0.5 : 1;
+        }
+    }
+    return share;
 }
 
 Sortie expected_sortie(const Situation& situation, Random& guesses)

@@ -1,6 +1,7 @@
 #include "playtest/player/flight_planning.hpp"
 
 #include "core/data/balance.hpp"
+#include "platform/path.hpp"
 #include "playtest/player/enemy_moves.hpp"
 #include "squadrons/hud/launch_bar.hpp"
 #include "squadrons/squadron.hpp"
@@ -11,12 +12,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
 using Stroke = std::vector<Point>;
 
-constexpr double fear_of_a_raid = 0.39; ///< Beside that of a patrol.
+constexpr double fear_of_a_raid = 1; ///< Beside that of a patrol.
 constexpr int deck_ranks = 8;
 constexpr std::array escort_sizes{0, 3, 6, 9, 15};
 
@@ -29,7 +31,10 @@ constexpr Rect airspace{10, 10, x_End - 10, 1000};
 constexpr double aiming_margin = 35;
 constexpr double bomb_run = 480; ///< What a bomber flies while it readies its next bomb.
 constexpr double flak_margin = 30;
-constexpr double cost_of_a_pixel = 0.2; ///< Beside the damage that a pixel under fire stands for.
+
+// What a pixel of flight counts for, beside the damage that a pixel under fire stands for.
+constexpr double little_haste = 0.2;
+constexpr double much_haste = 4;
 
 /// The points that the radar takes from a finger that goes through `corners`, as far as the fuel lasts.
 Stroke trace(const obj_Carrier& carrier, const Stroke& corners)
@@ -42,7 +47,7 @@ Stroke trace(const obj_Carrier& carrier, const Stroke& corners)
         for (int step = 1; step <= steps && length <= g_Fuel_Distance; ++step) {
             const Point at = from + (corner - from) * (static_cast<double>(step) / steps);
             const double gap = points.empty() ? 0 : distance(points.back(), at);
-            if (distance(at, carrier.position()) > take_off_zone_radius &&
+            if (distance(at, carrier.position()) > take_off_zone_radius && airspace.contains(at) &&
                 (points.empty() || gap > stride - 2)) {
                 length += gap;
                 points.push_back(at);
@@ -58,7 +63,7 @@ double exposure(const Situation& situation, Point from, Point to)
 {
     const double length = distance(from, to);
     const Point way = (to - from) * (1 / std::max(length, 1.0));
-    double sum = cost_of_a_pixel * length;
+    double sum = 0;
     for (const Piece& piece : situation.pieces) {
         const Point offset = piece.at - from;
         const double along = offset.x * way.x + offset.y * way.y;
@@ -77,22 +82,47 @@ double exposure(const Situation& situation, Point from, Point to)
     return sum;
 }
 
-/// A turning point, and then the spot from which to bomb the target: the pair that draws least fire.
-Stroke safest_approach(const Situation& situation, Point take_off, const Piece& target)
+/// Where a flight may turn on its way in: nowhere, once on the open board, or twice to skirt an edge.
+std::vector<Stroke> detours()
 {
+    std::vector<Stroke> all{{}};
+    for (const double x : {15, 160, 300, 450, 590, 735}) {
+        for (const double y : {200, 350, 500, 650, 800}) {
+            all.push_back({{x, y}});
+        }
+    }
+    for (const double edge : {15, 735}) {
+        for (const double entry : {750, 600}) {
+            for (const double exit : {450, 300, 120}) {
+                all.push_back({{edge, entry}, {edge, exit}});
+            }
+        }
+    }
+    return all;
+}
+
+/// The way to a spot from which to bomb the target that draws least fire, when each pixel counts for `haste`.
+Stroke best_approach(const Situation& situation, const Piece& target, double haste)
+{
+    const auto cost_of = [&](Point from, Point to) {
+        return exposure(situation, from, to) + haste * distance(from, to);
+    };
     Stroke best;
     double least = std::numeric_limits<double>::max();
-    for (int angle = 0; angle < 360; angle += 45) {
-        const double to_edge = target.half_width * (angle % 90 == 0 ? 1 : std::sqrt(2));
-        const Point release = moved(target.at, angle, to_edge + g_Bomber_Radius - aiming_margin);
-        for (const double x : {20, 160, 300, 450, 590, 730}) {
-            for (const double y : {200, 350, 500, 650, 800}) {
-                const double fire =
-                    exposure(situation, take_off, {x, y}) + exposure(situation, {x, y}, release);
-                if (fire < least && airspace.contains(release)) {
-                    least = fire;
-                    best = {{x, y}, release};
-                }
+    for (const Stroke& detour : detours()) {
+        Point last = situation.game->the<obj_Carrier>().Take_Off;
+        double so_far = 0;
+        for (const Point turn : detour) {
+            so_far += cost_of(std::exchange(last, turn), turn);
+        }
+        for (int angle = 0; angle < 360 && so_far < least; angle += 45) {
+            const double to_edge = target.half_width * (angle % 90 == 0 ? 1 : std::sqrt(2));
+            const Point release = moved(target.at, angle, to_edge + g_Bomber_Radius - aiming_margin);
+            if (const double cost = so_far + cost_of(last, release);
+                cost < least && airspace.contains(release)) {
+                least = cost;
+                best = detour;
+                best.push_back(release);
             }
         }
     }
@@ -111,7 +141,7 @@ Stroke strike(const Stroke& approach, const Piece& target, int more_bombs)
         corners.push_back(airspace.contains(first_turn) ? first_turn : target.at);
         corners.push_back(airspace.contains(second_turn) ? second_turn : target.at);
     }
-    corners.push_back(approach.front());
+    corners.insert(corners.end(), approach.rbegin() + 1, approach.rend());
     return corners;
 }
 
@@ -137,17 +167,41 @@ std::vector<Stroke> candidate_paths(const Situation& situation)
         if (target.side != Side::Player2 || target.half_width == 0 || target.worth <= 0) {
             continue;
         }
-        const Stroke approach = safest_approach(situation, carrier.Take_Off, target);
-        for (int more_bombs = 0; more_bombs <= 2 && !approach.empty(); ++more_bombs) {
-            paths.push_back(strike(approach, target, more_bombs));
+        for (const double haste : {little_haste, much_haste}) {
+            const Stroke approach = best_approach(situation, target, haste);
+            for (int more_bombs = 0; more_bombs <= 2 && !approach.empty(); ++more_bombs) {
+                paths.push_back(strike(approach, target, more_bombs));
+            }
         }
         paths.push_back({target.at, situation.carrier(Side::Player2).at, target.at});
     }
-    for (Stroke& path : paths) {
-        path = trace(carrier, path);
+    std::vector<Stroke> traced;
+    for (const Stroke& corners : paths) {
+        const Stroke path = trace(carrier, corners);
+        if (!path.empty() && std::ranges::find(traced, path) == traced.end()) {
+            traced.push_back(path);
+        }
     }
-    std::erase(paths, Stroke{});
-    return paths;
+    return traced;
+}
+
+/// Flights up the enemy's route, to meet it head-on, and across it.
+void add_interceptions(std::vector<Stroke>& paths, const obj_Carrier& carrier, const Sortie& enemy)
+{
+    const auto nearest = std::ranges::min_element(
+        enemy.route, {}, [&carrier](Point point) { return distance(point, carrier.position()); });
+    const Path approach(Stroke(enemy.route.begin(), nearest + 1));
+    for (const double first : {0.8, 0.65, 0.5}) {
+        const Point near = approach.point_at(first);
+        for (const double second : {0.4, 0.15}) {
+            const Point far = approach.point_at(second);
+            for (const Stroke& corners : {Stroke{near, far, near}, Stroke{near, far, near, far, near}}) {
+                if (const Stroke path = trace(carrier, corners); !path.empty()) {
+                    paths.push_back(path);
+                }
+            }
+        }
+    }
 }
 
 struct Rated_Path {
@@ -170,7 +224,7 @@ Rated_Path best_path(const Situation& situation, const std::vector<Stroke>& path
         double value = 0;
         for (const Sortie& enemy : guesses) {
             Situation outcome = situation;
-            value += forecast(outcome, std::array{own, enemy});
+            value += forecast(outcome, std::array{own, enemy, airfield_patrol(situation)});
         }
         if (value > best.value) {
             best = {&path, value};
@@ -193,10 +247,11 @@ Sortie choose_aircraft(const Game& game)
     // The enemy has yet to choose, so the deck must be ready for a patrol and for a raid.
     const Situation situation(game);
     const int enemy_ready = std::clamp(static_cast<int>(game.the<obj_AI_Carrier>().Ready), 0, 20);
-    const int raiders = std::min(enemy_ready / 5, 2);
+    const int raiders = std::min(enemy_ready / 4, 3);
     const Sortie patrol = enemy_patrol(situation, enemy_ready / 2);
-    const Sortie raid = enemy_raid(situation, (enemy_ready - Bomber_Ready_Cost * raiders) / 2, raiders);
-    const std::vector<Stroke> paths = candidate_paths(situation);
+    const Sortie raid = enemy_raid(situation, (enemy_ready - Bomber_Ready_Cost * raiders) * 3 / 4, raiders);
+    std::vector<Stroke> paths = candidate_paths(situation);
+    add_interceptions(paths, game.the<obj_Carrier>(), raid);
 
     Sortie best;
     double best_value = std::numeric_limits<double>::lowest();
@@ -230,9 +285,10 @@ std::vector<Point> choose_flight_path(const Game& game, int fighters, int bomber
         return trace(game.the<obj_Carrier>(), {at, at - Point{0, 150}, abeam, at, at - Point{0, 150}, abeam});
     }
     const Situation situation(game);
-    const std::vector<Stroke> paths = candidate_paths(situation);
     Random dice(game.frame_count());
     const std::array guesses{expected_sortie(situation, dice), expected_sortie(situation, dice),
                              expected_sortie(situation, dice)};
+    std::vector<Stroke> paths = candidate_paths(situation);
+    add_interceptions(paths, game.the<obj_Carrier>(), guesses.front());
     return *best_path(situation, paths, {.fighters = fighters, .bombers = bombers}, guesses).path;
 }

@@ -26,7 +26,8 @@ constexpr double bomb_speed = 2;
 constexpr int bomb_reload = 120;
 
 constexpr double missile_damage = 84;
-constexpr double missile_speed = 6;
+/// Faster than the real one, which makes up for it by finding a new target when its own is gone.
+constexpr double missile_speed = 15;
 constexpr double sensor_range = 250;
 constexpr double sensor_cosine = 0.8;
 
@@ -100,6 +101,11 @@ public:
             for (Gun& gun : guns) {
                 work(gun);
             }
+            land_hits();
+        }
+        if (now >= g_Round_Timer) {
+            // Bombs and shells outlast the phase.
+            now += g_Round_Timer;
             land_hits();
         }
     }
@@ -271,6 +277,19 @@ private:
     int now = 0;
 };
 
+/// A submarine comes up, where it can be hit, if there is something in its range.
+void surface_submarines(Situation& situation)
+{
+    for (Piece& sub : situation.pieces) {
+        const auto is_prey = [&sub](const Piece& target) {
+            return target.side != sub.side && target.hit_points > 0 && target.is_within(sub.at, sub.reach());
+        };
+        if (sub.lurks) {
+            sub.half_width = std::ranges::any_of(situation.pieces, is_prey) ? submarine_half_width : 0;
+        }
+    }
+}
+
 /// What is left of the player's pieces, less what is left of the enemy's.
 double standing(const Situation& situation)
 {
@@ -298,6 +317,7 @@ int fighter_ranks(int fighters)
 double forecast(Situation& situation, std::span<const Sortie> sorties)
 {
     const double before = standing(situation);
+    surface_submarines(situation);
     Live_Phase phase(situation, sorties);
     phase.play();
     return standing(situation) - before + situation.ready_point_worth * phase.ready_point_balance();

@@ -2,6 +2,7 @@
 
 #include "campaign/level_order.hpp"
 #include "campaign/level_record.hpp"
+#include "core/game_info.hpp"
 #include "core/player_records.hpp"
 #include "playtest/player/shopping.hpp"
 
@@ -11,8 +12,10 @@
 namespace {
 
 constexpr int tries_for_a_star = 2;
-constexpr int most_tries_for_a_star = 8;
-constexpr int most_replays_in_a_row = 25;
+constexpr int most_tries_for_a_star = 5;
+constexpr int tries_for_experience_per_defeat = 6;
+constexpr int experience_worth_the_trouble = 100;
+constexpr int most_replays_in_a_row = 30;
 
 bool can_be_replayed(const Level_Record& level)
 {
@@ -38,19 +41,23 @@ Level_Kind Itinerary::next_level(const Game& game) const
     if (replays_since_mission >= most_replays_in_a_row || mission.Level_State == LEVEL_COMPLETE) {
         return mission.kind();
     }
-    // Each lost mission makes the missing stars worth another try.
-    const int tries_allowed = std::min(tries_for_a_star + missions_lost, most_tries_for_a_star);
+    const Level_Record* least_tried = nullptr;
     for (const Level_Record& level : game.all<Level_Record>()) {
         if (can_be_replayed(level) && level.kind() < mission.kind() &&
-            level.Objective_Complete < most_stars && tries_at(level) < tries_allowed) {
-            return level.kind();
+            level.Objective_Complete < most_stars && tries_at(level) < tries_allowed(level) &&
+            (least_tried == nullptr || tries_at(level) < tries_at(*least_tried))) {
+            least_tried = &level;
         }
     }
     const obj_Player1& player = game.player1();
     const Level_Record* const quarry = best_for_scrap(game);
     const bool needs_scrap = player.Scrap < scrap_for_a_full_fleet(player);
-    return needs_scrap && quarry != nullptr && quarry->kind() < mission.kind() ? quarry->kind()
-                                                                               : mission.kind();
+    const bool can_earn = needs_scrap && quarry != nullptr && quarry->kind() < mission.kind();
+    // Stars come first, but must leave time to earn the next fleet.
+    if (least_tried != nullptr && !(can_earn && replays_since_mission >= most_replays_in_a_row / 2)) {
+        return least_tried->kind();
+    }
+    return can_earn ? quarry->kind() : mission.kind();
 }
 
 void Itinerary::note_start(const Game& game)
@@ -72,6 +79,16 @@ void Itinerary::note_result(const Game& game, bool won)
     } else if (level.Objective_Complete == most_stars) {
         ++patrols_lost.at(scr_Levels_Array_Lookup(level.kind()));
     }
+}
+
+/// Each lost mission makes a missing star worth another try, and several if it brings the next rank nearer.
+int Itinerary::tries_allowed(const Level_Record& level) const
+{
+    const bool pays_experience =
+        level.game().info().Levels_Mission_Reward(level.kind()).first == Reward_Kind::EXP &&
+        level.EXP >= experience_worth_the_trouble;
+    return pays_experience ? tries_for_a_star + tries_for_experience_per_defeat * (missions_lost + 1)
+                           : std::min(tries_for_a_star + missions_lost, most_tries_for_a_star);
 }
 
 int Itinerary::tries_at(const Level_Record& level) const

@@ -19,6 +19,7 @@ public:
     void note_result(const Game& game, bool won);
 
 private:
+    int tries_allowed(const Level_Record& level) const;
     int tries_at(const Level_Record& level) const;
     const Level_Record* best_for_scrap(const Game& game) const;
 

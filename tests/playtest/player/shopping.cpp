@@ -5,6 +5,7 @@
 #include "hub/progress.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -25,12 +26,18 @@ struct Gun_Quota {
     double share;
 };
 
-constexpr std::array<Gun_Quota, 4> quotas{{
-    {.gun = obj_SAM, .share = 0.15},
-    {.gun = obj_AA_Gun, .share = 0.3},
-    {.gun = obj_Rocket, .share = 0.6},
-    {.gun = obj_Distance_Cannon, .share = 0.7},
-}};
+/// Each lost mission makes the player try the next of these.
+constexpr std::array anti_air_shares{0.3, 0.2, 0.0};
+
+std::array<Gun_Quota, 4> gun_quotas(const Game& game)
+{
+    return {{
+        {.gun = obj_SAM, .share = 0.15},
+        {.gun = obj_AA_Gun, .share = anti_air_shares.at(game.player2().Battles_Won % anti_air_shares.size())},
+        {.gun = obj_Rocket, .share = 0.6},
+        {.gun = obj_Distance_Cannon, .share = 0.8},
+    }};
+}
 
 int armed_price(Kind hull)
 {
@@ -116,8 +123,8 @@ std::optional<Refit> next_refit(const obj_Player1& player, const std::vector<Fle
     for (const Fleet_Entry& ship : fleet) {
         slots += ship_info(ship.kind).gun_slots;
     }
-    for (const auto& [gun, share] : quotas) {
-        if (can_get(player, gun) && count_guns(fleet, gun) + 1 <= share * slots + 0.2) {
+    for (const auto& [gun, share] : gun_quotas(player.game())) {
+        if (can_get(player, gun) && count_guns(fleet, gun) < std::lround(share * slots)) {
             return find_slot(fleet, gun);
         }
     }

@@ -20,9 +20,8 @@ constexpr double power_plant_worth = 1800;
 constexpr double hull_worth = 51;
 constexpr double worth_of_a_hit_point = 0.048;
 constexpr double worth_of_a_gun = 50;
-constexpr double usual_ready_point_worth = 46;
+constexpr double usual_ready_point_worth = 70;
 constexpr double ample_ready_points = 8.7;
-constexpr double ship_half_width = 51;
 
 /// How much dearer a loss is when it would fail the replay's objective.
 constexpr double objective_weight = 4;
@@ -63,7 +62,7 @@ std::vector<Gun_Info> guns_of(const Battle_Unit& unit)
 double half_width_of(const Battle_Unit& unit)
 {
     if (const auto* const sub = dynamic_cast<const obj_Sub*>(&unit)) {
-        return sub->Underwater ? 0 : ship_half_width;
+        return sub->Underwater ? 0 : submarine_half_width;
     }
     return unit.Self_Target_Instance ? unit.Self_Target_Instance->bounding_box().width() / 2 : 0;
 }
@@ -166,6 +165,8 @@ Situation::Situation(const Game& game)
                     .hit_points = unit.HP,
                     .full_hit_points = unit.HP_Total,
                     .guns = armoury->emplace_back(guns_of(unit))};
+        piece.lurks = unit.kind() == Kind::obj_Sub && game.phase() != Battle_Phase::Deploy &&
+                      game.phase() != Battle_Phase::Live;
         piece.worth = plain_worth(piece) * weight_of(piece, game);
         pieces.push_back(piece);
     }

@@ -12,6 +12,8 @@ class Battle_Unit;
 class Game;
 class obj_Ships;
 
+inline constexpr double submarine_half_width = 51;
+
 /// A ship, carrier or installation as the scripted player sizes it up.
 struct Piece {
     const Battle_Unit* unit;
@@ -23,6 +25,7 @@ struct Piece {
     double full_hit_points;
     double worth; ///< What sinking it, or losing it, counts for. Roughly in scrap.
     std::span<const Gun_Info> guns;
+    bool lurks = false; ///< A submarine that has yet to decide whether to come up.
 
     bool is_carrier() const;
 

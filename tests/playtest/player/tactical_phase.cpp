@@ -12,7 +12,7 @@
 #include "units/ships/ship.hpp"
 
 #include <algorithm>
-#include <limits>
+#include <utility>
 
 namespace {
 
@@ -28,26 +28,26 @@ constexpr Point guard_post{x_Half, yQuad_Center(8)};
 constexpr double weight_of_enemy_staying = 0.77;
 constexpr double weight_of_next_round = 0.8;
 
-/// Enemy bombers look for a way round the anti-air guns, and come at the carrier over one of these.
-constexpr std::array<Point, 3> bomber_lanes{{{130, 1000}, {x_Half, 780}, {620, 1000}}};
 constexpr double fear_of_an_open_lane = 200;
 
-/// Each gun that covers a lane halves the danger from it.
 double air_danger(const Situation& situation)
 {
     double sum = 0;
     for (const Point lane : bomber_lanes) {
-        double danger = fear_of_an_open_lane;
-        for (const Piece& ship : situation.pieces) {
-            for (const Gun_Info& gun : ship.guns) {
-                const bool covers = ship.side == Side::Player1 && gun.surface_range == 0 &&
-                                    distance(ship.at, lane) < gun.air_range;
-                danger *= covers ? 0.5 : 1;
-            }
-        }
-        sum += danger;
+        sum += fear_of_an_open_lane * openness(situation, lane);
     }
     return sum;
+}
+
+double nearest_target(const Situation& situation, Point from)
+{
+    double nearest = y_End;
+    for (const Piece& target : situation.pieces) {
+        if (target.side == Side::Player2 && target.half_width > 0 && target.worth > 0) {
+            nearest = std::min(nearest, distance(from, target.at));
+        }
+    }
+    return nearest;
 }
 
 /// Gunships want to close in, and the others to stay with the carrier.
@@ -58,13 +58,8 @@ double restlessness(const Situation& situation)
         if (ship.side != Side::Player1 || ship.is_carrier()) {
             continue;
         }
-        double nearest_target = y_End;
-        for (const Piece& target : situation.pieces) {
-            if (target.side == Side::Player2 && target.half_width > 0 && target.worth > 0) {
-                nearest_target = std::min(nearest_target, distance(ship.at, target.at));
-            }
-        }
-        sum += pull_of_targets * (ship.reach() > 0 ? nearest_target : distance(ship.at, guard_post));
+        sum += pull_of_targets *
+               (ship.reach() > 0 ? nearest_target(situation, ship.at) : distance(ship.at, guard_post));
     }
     return sum;
 }
@@ -82,28 +77,143 @@ double prospects(const Situation& situation)
            air_danger(situation);
 }
 
-std::optional<Route> best_move(const Game& game)
-{
-    Situation situation(game);
-    // The lesson of the third level cannot be passed over: a ship has to be moved.
-    const bool must_move = game.in_room(rm_lvl_1_3) && !game.current_level().Ship_Has_Been_Moved;
-    double best_value = must_move ? std::numeric_limits<double>::lowest() : prospects(situation) + least_gain;
-    std::optional<Route> best;
-    for (Piece& piece : situation.pieces) {
-        if (piece.ship == nullptr || piece.side != Side::Player1 || !piece.ship->Move_Available) {
-            continue;
-        }
-        const Point start = piece.at;
-        for (const Route& route : routes_of(*piece.ship)) {
-            piece.at = center_of(route.back());
-            if (const double value = prospects(situation); route.size() > 1 && value > best_value) {
-                best_value = value;
-                best = route;
+/// One of the player's ships that may still move, and where to.
+struct Mover {
+    Piece* piece;
+    std::vector<Route> routes;
+
+    Point home() const { return center_of(routes.front().back()); }
+    bool has_orders() const { return piece->at != home(); }
+};
+
+/// Tries out where the ships could stand at the end of the phase, by moving their pieces.
+class Move_Planner {
+public:
+    explicit Move_Planner(const Game& game)
+        : situation(game), moves_left(game.the<obj_Turn_Controller>().Player1_Turns)
+    {
+        for (Piece& piece : situation.pieces) {
+            if (piece.ship != nullptr && piece.side == Side::Player1 && piece.ship->Move_Available) {
+                movers.push_back({&piece, routes_of(*piece.ship)});
             }
         }
-        piece.at = start;
     }
-    return best;
+
+    /// Some attacks only pay if all join in, so it refines a general advance as well as standing still.
+    std::optional<Route> first_move()
+    {
+        recall_all();
+        const double value_of_holding = refine();
+        const std::optional<Route> holding = safest_order();
+        advance_all();
+        return refine() > value_of_holding ? safest_order() : holding;
+    }
+
+    std::optional<Route> any_move() const
+    {
+        const auto mover =
+            std::ranges::find_if(movers, [](const Mover& each) { return each.routes.size() > 1; });
+        return mover != movers.end() ? std::optional(mover->routes[1]) : std::nullopt;
+    }
+
+private:
+    bool may_go(const Mover& mover, Point spot) const
+    {
+        const auto is_in_the_way = [&](const Mover& other) {
+            return &other != &mover && other.piece->at == spot;
+        };
+        return (mover.has_orders() || std::ranges::count_if(movers, &Mover::has_orders) < moves_left) &&
+               std::ranges::none_of(movers, is_in_the_way);
+    }
+
+    void recall_all()
+    {
+        for (const Mover& mover : movers) {
+            mover.piece->at = mover.home();
+        }
+    }
+
+    void advance_all()
+    {
+        recall_all();
+        for (const Mover& mover : movers) {
+            for (const Route& route : mover.routes) {
+                const Point spot = center_of(route.back());
+                if (mover.piece->reach() > 0 && may_go(mover, spot) &&
+                    nearest_target(situation, spot) < nearest_target(situation, mover.piece->at)) {
+                    mover.piece->at = spot;
+                }
+            }
+        }
+    }
+
+    /// Changes one ship's orders at a time, the most rewarding change first, for as long as that helps.
+    double refine()
+    {
+        double best_value = prospects(situation);
+        for (int changes = 0; changes <= moves_left; ++changes) {
+            Piece* best_piece = nullptr;
+            Point best_spot;
+            for (const Mover& mover : movers) {
+                for (const Route& route : mover.routes) {
+                    const Point spot = center_of(route.back());
+                    if (!may_go(mover, spot)) {
+                        continue;
+                    }
+                    if (const double value = prospects_with(*mover.piece, spot);
+                        value > best_value + least_gain) {
+                        best_value = value;
+                        best_piece = mover.piece;
+                        best_spot = spot;
+                    }
+                }
+            }
+            if (best_piece == nullptr) {
+                break;
+            }
+            best_piece->at = best_spot;
+        }
+        return best_value;
+    }
+
+    /// Of the orders given, the one that does best by itself: the enemy replies before the others follow.
+    std::optional<Route> safest_order()
+    {
+        std::vector<std::pair<Piece*, Route>> orders;
+        for (const Mover& mover : movers) {
+            for (const Route& route : mover.routes) {
+                if (mover.has_orders() && center_of(route.back()) == mover.piece->at) {
+                    orders.emplace_back(mover.piece, route);
+                }
+            }
+        }
+        recall_all();
+        const auto best = std::ranges::max_element(orders, {}, [this](const auto& order) {
+            return prospects_with(*order.first, center_of(order.second.back()));
+        });
+        return best != orders.end() ? std::optional(best->second) : std::nullopt;
+    }
+
+    double prospects_with(Piece& piece, Point spot)
+    {
+        const Point before = std::exchange(piece.at, spot);
+        const double value = prospects(situation);
+        piece.at = before;
+        return value;
+    }
+
+    Situation situation;
+    int moves_left;
+    std::vector<Mover> movers;
+};
+
+std::optional<Route> best_move(const Game& game)
+{
+    Move_Planner planner(game);
+    const std::optional<Route> move = planner.first_move();
+    // The lesson of the third level cannot be passed over: a ship has to be moved.
+    const bool must_move = game.in_room(rm_lvl_1_3) && !game.current_level().Ship_Has_Been_Moved;
+    return !move && must_move ? planner.any_move() : move;
 }
 
 bool is_players_move(const Game& game)
