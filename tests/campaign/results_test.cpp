@@ -58,6 +58,19 @@ TEST(Results, AWonMissionParadesItsWrecksCountsWhatItPaysAndPaysOnLeaving)
     EXPECT_EQ(player.Ships[0].quad, cruiser.quad);
 }
 
+TEST(Results, TheParadeShowsTheBaseThatWasFought)
+{
+    for (const auto& [level, base] :
+         {std::pair(obj_lvl_1_3, &spr_Airport_Small), std::pair(obj_lvl_4_1, &spr_Oil_Rig)}) {
+        Game_Rig rig;
+        rig.open_battle({.level = level});
+        decide_battle(rig, Side::Player1);
+        rig.step(200);
+        EXPECT_TRUE(rig.shows(*base));
+        EXPECT_FALSE(rig.shows(spr_Enemy_Carrier));
+    }
+}
+
 TEST(Results, ALostMissionConsolesOnlyAPoorPlayerAndNeverPromotes)
 {
     for (const int scrap : {100, 101}) {

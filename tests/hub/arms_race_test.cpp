@@ -158,6 +158,41 @@ TEST_F(Arms_Race, TheScientistComesFirstAndTheEnemyGrowsOnlyWhenItIsAnnounced)
     EXPECT_TRUE(tap_node(rig, obj_Deck_Gun).Pressed);
 }
 
+TEST_F(Arms_Race, TheScientistsOKReachesNothingBeneathIt)
+{
+    open([](obj_Player1& player) {
+        player.Science = 1;
+        player.Need_Level_Up = true;
+    });
+    const obj_Tech_Node& node = tap_node(rig, obj_Destroyer);
+    EXPECT_FALSE(node.Pressed) << "the scientist is on the way";
+    rig.step(60);
+
+    // The destroyer's node lies within the reach of that OK.
+    tap_node(rig, obj_Destroyer);
+    EXPECT_FALSE(rig.game().any<obj_Player1_Levelup>());
+    EXPECT_FALSE(node.Pressed);
+    EXPECT_EQ(player().Science, 1);
+}
+
+TEST_F(Arms_Race, TheTapThatClosesAHintBuysNothing)
+{
+    open([](obj_Player1& player) {
+        player.My_Tech_Tree[obj_Destroyer].owned = true;
+        player.Oil = 500;
+        player.game().info().Popup_Sent[HINT_UPGRADES] = false;
+    });
+    rig.step(2);
+    const obj_Tech_Node& node = tap_node(rig, obj_Destroyer);
+    rig.step(50);
+    ASSERT_TRUE(rig.game().paused());
+
+    tap_when_ready(rig, node.Do_Button_ID);
+    rig.step(20);
+    EXPECT_FALSE(rig.game().paused());
+    EXPECT_EQ(player().Oil, 500);
+}
+
 TEST_F(Arms_Race, TheEnemyFirstRaisesWhatLagsAndNeverPassesLevelThree)
 {
     rig.open_map({.level = obj_lvl_2_3});
@@ -175,7 +210,8 @@ TEST_F(Arms_Race, TheEnemyFirstRaisesWhatLagsAndNeverPassesLevelThree)
 
 TEST_F(Arms_Race, ScoresANewCampaignWithTheEnemyAhead)
 {
-    for (const auto& [difficulty, enemy_score] : {std::pair(DIFFICULTY_EASY, 13), std::pair(DIFFICULTY_HARD, 57)}) {
+    for (const auto& [difficulty, enemy_score] :
+         {std::pair(DIFFICULTY_EASY, 13), std::pair(DIFFICULTY_HARD, 57)}) {
         Game_Rig campaign;
         open_arms_race(campaign, {.difficulty = difficulty});
         campaign.step();

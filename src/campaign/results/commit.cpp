@@ -4,7 +4,6 @@
 #include "campaign/level_record.hpp"
 #include "campaign/results/rewards.hpp"
 #include "core/data/unit_types.hpp"
-#include "core/game_info.hpp"
 #include "core/player_records.hpp"
 #include "hub/progress.hpp"
 #include "units/ships/ship.hpp"
@@ -43,15 +42,14 @@ void record_replay(Game& game, const Match_Rewards& rewards)
         return;
     }
     level.scr_Level_Objective_Complete();
-    const std::optional<Power_Up> prize = game.info().Levels_Mission_Reward(level.kind()).weapon;
     if (rewards.Mission_Reward2 == Reward_Kind::Science) {
         recover_scientists(game.player1(), 1);
-    } else if (rewards.Mission_Reward2 == Reward_Kind::Weapon && prize) {
-        game.player1().scr_Add_Weapon(*prize);
+    } else if (rewards.power_up_prize) {
+        game.player1().scr_Add_Weapon(*rewards.power_up_prize);
     }
 }
 
-/// The first level can be played for its third star again and again.
+/// The tutorial's level never keeps a third star.
 void hold_at_two_stars(Level_Record& level)
 {
     level.Level_State = LEVEL_COMPLETE;

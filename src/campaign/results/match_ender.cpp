@@ -215,7 +215,7 @@ void obj_Match_Ender::bring_in_consolation()
 void obj_Match_Ender::bring_in_replay_rewards()
 {
     bring_in_gun(third_star_gun_place);
-    if (rewards.Mission_Reward2 == Reward_Kind::Weapon) {
+    if (rewards.power_up_prize) {
         game().create<obj_Counter>(power_up_prize_place, Reward_Kind::Weapon, 1);
     }
     if (rewards.Mission_Reward1 == Reward_Kind::Scrap) {

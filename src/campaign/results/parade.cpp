@@ -11,6 +11,7 @@
 #include "core/game_controller.hpp"
 #include "core/player_records.hpp"
 #include "hub/progress.hpp"
+#include "units/carriers/carrier_base.hpp"
 #include "units/effects/explosions.hpp"
 #include "units/weapons/guns.hpp"
 
@@ -20,10 +21,17 @@ constexpr double icon_angle = 45;
 constexpr double carrier_slant = 20; ///< Its picture is turned this far already.
 constexpr double ship_end_scale = 0.3;
 constexpr double carrier_end_scale = 0.6;
+constexpr double base_size = 0.65; ///< Of a rig or an airfield, so that it fits between its neighbours.
+constexpr double gun_size = 0.6;
+constexpr double gun_spread = 0.8;
+constexpr int side_color_frame = 1;
 constexpr double crowded_size = 0.65;
 constexpr double shrink_factor = 0.8;
 constexpr double row_spacing = UI_y(0.08);
 constexpr double heading_height = 115; ///< Above the first row.
+
+constexpr int pieces_of_a_wreck = 5;
+constexpr int pieces_of_a_shared_wreck = 3; ///< And as many again for the Scrap Factory.
 
 /// As many as the box has room for.
 constexpr int most_losses_shown = 12;
@@ -97,7 +105,7 @@ void obj_Match_Ender_Ship::explode(Match_Rewards& rewards)
 void obj_Match_Ender_Ship::fling_scrap()
 {
     const bool factory_shares = world_1_is_finished(game());
-    for (int piece = 0; piece < (factory_shares ? 3 : 5); ++piece) {
+    for (int piece = 0; piece < (factory_shares ? pieces_of_a_shared_wreck : pieces_of_a_wreck); ++piece) {
         game().create<obj_Scrap_Salvage>(position(), mission_scrap_place);
         if (factory_shares) {
             game().create<obj_Scrap_Factory_Salv>(position());
@@ -108,21 +116,40 @@ void obj_Match_Ender_Ship::fling_scrap()
 void obj_Match_Ender_Ship::draw(Canvas& canvas)
 {
     const double scale = Image_Scale * size;
-    if (is_carrier()) {
+    if (!is_carrier()) {
+        draw_ship(canvas, scale);
+    } else if (const Sprite* const base = game().current_level().Sprite_Change) {
+        draw_base(canvas, *base, scale * base_size);
+    } else {
         canvas.draw_sprite(spr_Enemy_Carrier, position(),
                            {.scale = scale, .angle = icon_angle - carrier_slant});
-        return;
     }
+}
+
+/// An oil rig or an airfield, turned and stretched as on the board.
+void obj_Match_Ender_Ship::draw_base(Canvas& canvas, const Sprite& base, double scale) const
+{
+    const Scale stretched{obj_Carriers::hull_scale.x * scale, obj_Carriers::hull_scale.y * scale};
+    canvas.draw_sprite(base, position(), {.scale = stretched, .angle = 180});
+    if (base.frames > side_color_frame) {
+        canvas.draw_sprite(
+            base, position(),
+            {.frame = side_color_frame, .scale = stretched, .angle = 180, .color = side_color});
+    }
+}
+
+void obj_Match_Ender_Ship::draw_ship(Canvas& canvas, double scale) const
+{
     const Ship_Info& info = ship_info(Ship.kind);
     canvas.draw_sprite(*info.sprite, position(), {.scale = scale, .angle = icon_angle});
     canvas.draw_sprite(*info.sprite, position(),
-                       {.frame = 1, .scale = scale, .angle = icon_angle, .color = side_color});
+                       {.frame = side_color_frame, .scale = scale, .angle = icon_angle, .color = side_color});
     for (std::size_t slot = 0; slot < Ship.guns.size(); ++slot) {
         if (const std::optional<Kind> gun = Ship.guns[slot]) {
             const Point mount =
-                point_ahead(position(), icon_angle, info.gun_slot_offsets[slot] * scale * 0.8);
+                point_ahead(position(), icon_angle, info.gun_slot_offsets[slot] * scale * gun_spread);
             canvas.draw_sprite(scr_Whats_The_Sprite(*gun), mount,
-                               {.scale = scale * 0.6, .angle = icon_angle});
+                               {.scale = scale * gun_size, .angle = icon_angle});
         }
     }
 }

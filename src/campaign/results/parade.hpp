@@ -23,6 +23,8 @@ private:
 
     bool is_carrier() const { return Ship.kind == Kind::obj_AI_Carrier; }
     void fling_scrap();
+    void draw_base(Canvas& canvas, const Sprite& base, double scale) const;
+    void draw_ship(Canvas& canvas, double scale) const;
 
     Color side_color;
     double size; ///< Of its picture: less than 1 in a crowded parade.
@@ -30,7 +32,7 @@ private:
     bool appearing = true;
 };
 
-/// Brings on the wrecks of a won mission one at a time: the enemy's ships, its carrier, the player's losses.
+/// Brings on the wrecks of a won mission one at a time: the enemy's ships, its base, the player's losses.
 class Parade {
 public:
     void step(Game& game);

@@ -3,7 +3,6 @@
 #include "campaign/results/results_style.hpp"
 #include "core/data/texts.hpp"
 #include "core/data/unit_types.hpp"
-#include "core/game_info.hpp"
 #include "core/player_records.hpp"
 #include "hub/progress.hpp"
 
@@ -128,10 +127,8 @@ void obj_Match_Ender::draw_replay_rewards(Canvas& canvas)
     if (Display_EXP_Bar) {
         experience_bar.draw(canvas, replay_bar_place, texts::exp, Draw_Alpha);
     }
-    const std::optional<Power_Up> prize =
-        game().info().Levels_Mission_Reward(game().info().g_Current_Level).weapon;
-    if (rewards.Mission_Reward2 == Reward_Kind::Weapon && prize) {
-        const Power_Up_Info& power_up = power_up_info(*prize);
+    if (rewards.power_up_prize) {
+        const Power_Up_Info& power_up = power_up_info(*rewards.power_up_prize);
         draw_caption(canvas, power_up.Weapon_Name, power_up_prize_place, Draw_Alpha);
         canvas.draw_sprite(*power_up.Weapon_Sprite, power_up_prize_place + caption_icon_offset,
                            {.scale = 0.25, .alpha = Draw_Alpha});

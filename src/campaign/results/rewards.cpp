@@ -108,6 +108,9 @@ Match_Rewards scr_Match_End_Objective_Initialize(Game& game, Side winner)
     rewards.Mission_Reward1 = level.Objective_Complete < most_stars ? offered.first : Reward_Kind::Scrap;
     if (level.Objective_Complete == most_stars - 1) {
         rewards.Mission_Reward2 = offered.second;
+        if (offered.second == Reward_Kind::Weapon) {
+            rewards.power_up_prize = offered.weapon;
+        }
         rewards.Consolation_Gun = scr_Simulator_Gun_Reward(game, level.kind());
     }
 

@@ -22,6 +22,7 @@ struct Match_Rewards {
 
     std::optional<Reward_Kind> Mission_Reward1; ///< Only a replay that met its objective has one.
     std::optional<Reward_Kind> Mission_Reward2; ///< Only the third star brings one.
+    std::optional<Power_Up> power_up_prize;     ///< Which one, when that reward is a power-up.
 
     bool objective_met() const { return Mission_Reward1.has_value(); }
 };

@@ -16,7 +16,9 @@ namespace {
 constexpr double strongest_pull = 100;
 constexpr double scrap_pull_growth = 2;
 constexpr double factory_first_pull = 10;
+constexpr double factory_corner_start = 0.9; ///< Of the screen, both across and down.
 
+constexpr double gun_spin = -5;
 constexpr int gun_settling_steps = 30;
 constexpr double gun_scale = 0.3;
 constexpr double gun_slot_scale = 0.6;
@@ -80,7 +82,7 @@ obj_Scrap_Factory_Salv::obj_Scrap_Factory_Salv() : obj_Scrap_Salvage({x_Right, y
 
 bool obj_Scrap_Factory_Salv::is_caught(bool /*on_goal*/) const
 {
-    return x > x_Right * 0.9 && y > y_Bottom * 0.9;
+    return x > x_Right * factory_corner_start && y > y_Bottom * factory_corner_start;
 }
 
 void obj_Gun_Salvage::step()
@@ -88,7 +90,7 @@ void obj_Gun_Salvage::step()
     if (Home) {
         return;
     }
-    image_angle -= 5;
+    image_angle += gun_spin;
     Home = fly();
     if (Home) {
         image_angle = 0;

@@ -24,6 +24,7 @@ constexpr int enemy_delay_after_scientist = 15;
 
 constexpr double dark_enough_to_leave = 0.8;
 constexpr double background_pulse_step = 0.025;
+constexpr double dimmest_background = 0.1;
 constexpr Color navy{0, 0, 128};
 constexpr Color radar_tint{60, 130, 255}; ///< Leaves green to the nodes that can be bought.
 
@@ -170,7 +171,7 @@ void obj_Arms_Race::draw(Canvas& canvas)
 void obj_Arms_Race::pulse_background()
 {
     Background_Alpha += Fade_In ? background_pulse_step : -background_pulse_step;
-    Fade_In = Fade_In ? Background_Alpha < 1 : Background_Alpha <= 0.1;
+    Fade_In = Fade_In ? Background_Alpha < 1 : Background_Alpha <= dimmest_background;
 }
 
 void obj_AR_Header::draw(Canvas& canvas)

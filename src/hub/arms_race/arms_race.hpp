@@ -26,8 +26,9 @@ public:
 
     double Background_Alpha = 0; ///< The pulse of the tree's lines.
 
-    /// Whether a node or the rank circle may open its popup.
-    bool takes_presses() const { return !Popup && !Player2_Levelup; }
+    /// Whether a node or the rank circle may open its popup. One opened under a level-up would lie
+    /// unseen, with its purchase beneath the level-up's OK.
+    bool takes_presses() const { return !Popup && !Player1_Levelup && !Player2_Levelup; }
 
     void scientist_acknowledged();
     void enemy_level_up_acknowledged();

@@ -51,7 +51,9 @@ obj_Rectangle_Button& obj_AR_Node::add_popup_button(Point at)
 
 void obj_AR_Node::step()
 {
-    if (!game().paused()) {
+    if (game().paused()) {
+        drop_presses();
+    } else {
         run();
         if (OK_Button_ID && OK_Button_ID->take_press()) {
             close_popup();
@@ -60,6 +62,14 @@ void obj_AR_Node::step()
     if (++Blink_Counter == blink_steps) {
         Blink_Counter = 0;
         Blink_On = !Blink_On;
+    }
+}
+
+/// The tap that closes a hint must not buy what lies under it.
+void obj_AR_Node::drop_presses()
+{
+    for (const Handle<obj_Rectangle_Button>& button : popup_buttons) {
+        button->Pressed = false;
     }
 }
 

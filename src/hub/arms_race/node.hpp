@@ -54,6 +54,7 @@ private:
     void step() final;
     void draw(Canvas& canvas) final;
 
+    void drop_presses();
     void close_popup();
     void draw_popup(Canvas& canvas) const;
 

@@ -87,7 +87,7 @@ void obj_Tech_Node::run()
 
 void obj_Tech_Node::schedule_hints()
 {
-    if (Tutorial_Message_Sent || screen->Player1_Levelup || !screen->takes_presses()) {
+    if (Tutorial_Message_Sent || !screen->takes_presses()) {
         return;
     }
     if (scr_Popup_Qualify(game(), HINT_RESEARCH)) {
