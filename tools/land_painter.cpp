@@ -17,11 +17,13 @@ void write_if_changed(const std::filesystem::path& path, const std::string& text
 {
     std::ostringstream old_text;
     old_text << std::ifstream(path, std::ios::binary).rdbuf();
-    if (old_text.str() == text)
+    if (old_text.str() == text) {
         return;
+    }
     std::ofstream file(path, std::ios::binary);
-    if (!(file << text << std::flush))
+    if (!(file << text << std::flush)) {
         throw std::runtime_error("cannot write " + path.string());
+    }
 }
 
 } // namespace

@@ -56,8 +56,7 @@ void AI::point_out_the_blockade()
     const obj_Ships* second = level.spawned_ship(2);
     if (second != nullptr && game().phase() == Battle_Phase::Tactical &&
         scr_Popup_Qualify(game(), HINT_ENEMY_AA_SHIPS)) {
-        Popup1 = &scr_Tutorial_Popup(game(), HINT_ENEMY_AA_SHIPS, game().room_to_gui(second->position()),
-                                     GUI_y(0.4));
+        Popup1 = &point_out(*second, HINT_ENEMY_AA_SHIPS, GUI_y(0.4));
     }
     if (const obj_Ships* first = level.spawned_ship(1); first != nullptr && Popup1) {
         Popup1->Target = game().room_to_gui(first->position());
@@ -136,7 +135,5 @@ bool scr_AI_Anyone_Moving(const Game& game)
 
 void scr_AI_Turn_End(Game& game)
 {
-    if (auto* turns = game.first<obj_Turn_Controller>()) {
-        turns->Waiting_For_Turn_To_End = true;
-    }
+    commit_move(game);
 }

@@ -84,5 +84,5 @@ private:
 
 bool scr_AI_Anyone_Moving(const Game& game);
 
-/// Commits the move of the side whose turn it is: the turn passes once nothing moves.
+/// The enemy has chosen its move, or passes.
 void scr_AI_Turn_End(Game& game);

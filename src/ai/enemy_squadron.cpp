@@ -63,7 +63,7 @@ void obj_Enemy_Squadron::fly(obj_AI_Carrier& carrier)
 
 void obj_Enemy_Squadron::plan()
 {
-    const AI& driver = game().the<AI>();
+    const auto& driver = game().the<AI>();
     const bool attacks = Strategy == Attack || Strategy == Attack_Left || Strategy == Attack_Right;
     if (!attacks || !driver.Air_Attack) {
         route.points = flight_plan(game(), game().random, Strategy, position());

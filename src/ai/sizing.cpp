@@ -1,5 +1,6 @@
 #include "ai/sizing.hpp"
 
+#include "core/data/balance.hpp"
 #include "units/carriers/enemy_carrier.hpp"
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 using enum Squadron_Strategy;
 
 namespace {
-
-constexpr int bomber_cost = 3;
 
 constexpr std::array long_raid_bombers{at_least(4), at_least(8)};
 
@@ -56,7 +55,7 @@ void order_bombers(obj_AI_Carrier& carrier, std::span<const Bomber_Threshold> th
             ++carrier.Bombers_To_Deploy;
         }
     }
-    carrier.Ready -= bomber_cost * carrier.Bombers_To_Deploy;
+    carrier.Ready -= Bomber_Ready_Cost * carrier.Bombers_To_Deploy;
 }
 
 void order_fighters(obj_AI_Carrier& carrier, const Sizing_Rule& rule)

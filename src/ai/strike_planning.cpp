@@ -20,7 +20,7 @@ Point runway_end(const AI& driver)
 // Straight home if the last target's own guns hem the squadron in.
 Path return_flight(AI& driver, const Object& last_target)
 {
-    const obj_AI_Carrier& home = driver.game().the<obj_AI_Carrier>();
+    const auto& home = driver.game().the<obj_AI_Carrier>();
     return scr_AI_Squadron_Target_Path(driver, last_target.position(), &home)
         .value_or(Path({last_target.position(), home.position()}));
 }
@@ -29,7 +29,7 @@ Path return_flight(AI& driver, const Object& last_target)
 
 std::optional<Path> scr_Randomize_Attack_Approach(AI& driver)
 {
-    const obj_Carrier* target = driver.game().first<obj_Carrier>();
+    const auto* target = driver.game().first<obj_Carrier>();
     if (std::optional<Path> path = scr_AI_Squadron_Target_Path(driver, runway_end(driver), target)) {
         return path;
     }

@@ -17,7 +17,7 @@ constexpr double longest_step = 1.1 * x_Quad_Width;
 /// The enemy's grid for ships, redrawn from the board as it stands. Null until the enemy has made its grids.
 Motion_Grid* survey_the_sea(Game& game)
 {
-    AI* const enemy = game.first<AI>();
+    auto* const enemy = game.first<AI>();
     if (enemy == nullptr || !enemy->grids) {
         return nullptr;
     }
@@ -77,7 +77,7 @@ void Move_Orders::let_go_of_ship()
         return;
     }
     if (ship->route.i() > 0) {
-        commit_move();
+        commit_move(game());
     }
     board.clear_selection();
     if (ship->Move_Available) {
@@ -102,7 +102,7 @@ void Move_Orders::send_to_tapped_mark()
     if (const std::optional<Path> path =
             sea != nullptr ? path_within_one_move(*sea, *ship, quad) : std::nullopt) {
         scr_AI_Finger(*ship, *path);
-        commit_move();
+        commit_move(game());
     } else {
         board.Refresh_Circle_Array = true;
     }
@@ -130,11 +130,4 @@ bool Move_Orders::is_players_move() const
     const Battle& battle = game().battle();
     return game().mode() == Screen_Mode::Battle && battle.Battle_Mode == Battle_Phase::Tactical &&
            battle.Turn == Side::Player1 && !battle.g_Radar_Overlay_On;
-}
-
-void Move_Orders::commit_move()
-{
-    if (auto* turns = game().first<obj_Turn_Controller>()) {
-        turns->Waiting_For_Turn_To_End = true;
-    }
 }

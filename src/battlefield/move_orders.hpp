@@ -26,7 +26,6 @@ public:
 private:
     Game& game() const;
     bool is_players_move() const;
-    void commit_move();
 
     obj_Board_Controller& board;
     Quad Previous_Quad;                    ///< The end of the route being drawn.

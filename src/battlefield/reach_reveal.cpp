@@ -37,7 +37,7 @@ void obj_Ship_UI_Animation::on_create()
 
 void obj_Ship_UI_Animation::step()
 {
-    if (!My_Ship || game().mode() != Screen_Mode::Battle || game().phase() != Battle_Phase::Tactical) {
+    if (!My_Ship || !game().in_battle(Battle_Phase::Tactical)) {
         destroy();
         return;
     }

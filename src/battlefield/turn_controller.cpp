@@ -40,6 +40,13 @@ constexpr int most_quiet_steps = 45;
 
 } // namespace
 
+void commit_move(Game& game)
+{
+    if (auto* const turns = game.first<obj_Turn_Controller>()) {
+        turns->Waiting_For_Turn_To_End = true;
+    }
+}
+
 void scr_Turn_Ends(Game& game)
 {
     auto* const turns = game.first<obj_Turn_Controller>();

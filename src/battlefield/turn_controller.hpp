@@ -75,5 +75,8 @@ private:
     Edge_Glow glow;
 };
 
+/// Commits the move of the side whose turn it is: the turn passes once nothing moves.
+void commit_move(Game& game);
+
 /// Passes the turn to the other side, if the side on the move has committed itself.
 void scr_Turn_Ends(Game& game);

@@ -39,6 +39,8 @@ public:
     // What nearly every object asks.
     Screen_Mode mode() const;
     Battle_Phase phase() const;
+    /// Unlike `phase()` alone, false once the results have come up over the board.
+    bool in_battle(Battle_Phase wanted) const { return mode() == Screen_Mode::Battle && phase() == wanted; }
     bool paused() const;
     bool is_current_level(Level_Kind level) const;
 

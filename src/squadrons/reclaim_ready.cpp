@@ -42,7 +42,7 @@ void obj_Reclaim_Ready::step()
 void obj_Reclaim_Ready::draw(Canvas& canvas)
 {
     const std::string text = "+" + std::to_string(Value);
-    const Color color = Target == Side::Player1 ? colors::green : UI_Red;
+    const Color color = signal_color_of(Target);
     canvas.draw_text(text, position() + Point{2, 2},
                      centered({.font = Normal12, .color = colors::black, .alpha = 0.5, .scale = Size}));
     canvas.draw_text(text, position(), centered({.font = Normal12, .color = color, .scale = Size}));

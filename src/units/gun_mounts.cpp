@@ -38,10 +38,7 @@ void Armed_Unit::mount_new_guns()
 
 void Armed_Unit::carry_marker()
 {
-    if (!Self_Target_Instance) {
-        attach_marker(*this, Marker_Class::Surface).image_scale = marker_scale;
-    }
-    Self_Target_Instance->ride(*this);
+    keep_marker_on(*this, Marker_Class::Surface, marker_scale);
 }
 
 void Armed_Unit::blow_up()

@@ -82,8 +82,8 @@ void obj_Enemy_Surface_Target::scr_Draw_Target(Canvas& canvas)
 
 void obj_Enemy_Surface_Target::on_press_inside()
 {
-    obj_Turn_Controller* const turns = game().first<obj_Turn_Controller>();
-    if (turns != nullptr && game().mode() == Screen_Mode::Battle && game().phase() == Battle_Phase::Live) {
+    auto* const turns = game().first<obj_Turn_Controller>();
+    if (turns != nullptr && game().in_battle(Battle_Phase::Live)) {
         turns->Primary_Target = this;
     }
 }
@@ -106,6 +106,14 @@ Target_Proxy& attach_marker(Combatant& owner, Marker_Class marker_class)
     Target_Proxy& marker = make_marker(owner, marker_class);
     owner.Self_Target_Instance = &marker;
     return marker;
+}
+
+void keep_marker_on(Combatant& owner, Marker_Class marker_class, double scale)
+{
+    if (!owner.Self_Target_Instance) {
+        attach_marker(owner, marker_class).image_scale = scale;
+    }
+    owner.Self_Target_Instance->ride(owner);
 }
 
 Target_Proxy* find_marker(const World& world, Side side, Marker_Class marker_class, Point center,

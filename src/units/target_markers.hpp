@@ -25,7 +25,7 @@ class obj_Player_Surface_Target : public Target_Proxy {
 public:
     explicit obj_Player_Surface_Target(Combatant& owner);
 
-    double Target_Value = 0;     ///< What the unit is worth to the AI.
+    double Target_Value = 0; ///< What the unit is worth to the AI.
 };
 
 /// A tap on it in the live phase names the primary target.
@@ -75,6 +75,9 @@ enum class Marker_Class : std::uint8_t { Surface, Aircraft, Rocket };
 
 /// Gives the owner a marker of its own side, as its `Self_Target_Instance`.
 Target_Proxy& attach_marker(Combatant& owner, Marker_Class marker_class);
+
+/// Attaches a marker of this scale if the owner has none, and keeps it on the owner.
+void keep_marker_on(Combatant& owner, Marker_Class marker_class, double scale = 1);
 
 /// The oldest marker of that side and class whose bounding box touches the circle, or null.
 Target_Proxy* find_marker(const World& world, Side side, Marker_Class marker_class, Point center,

@@ -1,6 +1,7 @@
 #include "ai/driver.hpp"
 #include "ai/enemy_squadron.hpp"
 #include "battlefield/turn_controller.hpp"
+#include "campaign/level_order.hpp"
 #include "campaign/level_record.hpp"
 #include "core/player_records.hpp"
 #include "support/battle_touches.hpp"
@@ -238,7 +239,7 @@ public:
                      .difficulty = difficulty,
                      .fleet = {{Kind::obj_Destroyer, {3, 7}, {Kind::obj_Deck_Gun}},
                                {Kind::obj_Cruiser, {2, 8}, {Kind::obj_Deck_Gun, Kind::obj_Deck_Gun}}},
-                     .prepare = [level](Game& game) { game.player2().World = world_of(level); }});
+                     .prepare = [level](Game& game) { game.player2().World = scr_World(level); }});
         game().current_level().Ship_Has_Been_Moved = true;
         after_each_frame = [this] {
             log.watch(game());
@@ -274,12 +275,6 @@ public:
     }
 
     Battle_Log log;
-
-private:
-    static int world_of(Level_Kind level)
-    {
-        return 1 + (level >= obj_lvl_2_1) + (level >= obj_lvl_3_1) + (level >= obj_lvl_4_1);
-    }
 };
 
 class Level_Plan : public testing::TestWithParam<std::tuple<Level_Case, Difficulty_Level>> {};
@@ -364,7 +359,7 @@ TEST(Level_Scripts, CruisersWhoseQuarrySinksPressOnSouthUntilTheNextRound)
     Watched_Battle battle(obj_lvl_3_2, DIFFICULTY_EASY);
     battle.play(1);
     battle.step();
-    const AI& driver = battle.game().the<AI>();
+    const auto& driver = battle.game().the<AI>();
     battle.wait_for([&driver] { return !driver.New_Round; }, "the round's quarry to be chosen");
     driver.Player_Ships.at(0).ship->HP = 0;
     pass_tactical_phase(battle);

@@ -2,6 +2,7 @@
 #include "battlefield/board_geometry.hpp"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 TEST(Board_Geometry, QuadrantsOwnTheirRightAndBottomEdges)
 {
@@ -14,10 +15,11 @@ TEST(Board_Geometry, QuadrantsOwnTheirRightAndBottomEdges)
 
 TEST(Board_Geometry, RotatorCrossesZeroOnlyBetweenItsNeighbouringQuarters)
 {
-    const struct {
+    struct Case {
         double target, angle, next;
-    } cases[] = {{10, 350, 356}, {10, 356, 362},  {10, 362, 10},
-                 {350, 20, 14},  {100, 300, 294}, {-90, 280, 270}};
+    };
+    const std::vector<Case> cases{{10, 350, 356}, {10, 356, 362},  {10, 362, 10},
+                                  {350, 20, 14},  {100, 300, 294}, {-90, 280, 270}};
     for (const auto& [target, angle, next] : cases) {
         EXPECT_EQ(scr_Image_Angle_Rotator(target, angle, 6), next) << angle << " toward " << target;
     }

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -191,7 +192,7 @@ TEST_F(Turn_Flow, InSuddenDeathTheCarriersRamOneRowEachRound)
     turns().begin_phase(Battle_Phase::Live);
     turns().alarm.fill(0);
     game().create<obj_Sudden_Death>({});
-    const obj_Carrier& carrier = game().the<obj_Carrier>();
+    const auto& carrier = game().the<obj_Carrier>();
     const double ready = carrier.Ready;
     step();
     EXPECT_TRUE(shows("RAMMING SPEED"));
@@ -207,10 +208,11 @@ TEST_F(Turn_Flow, InSuddenDeathTheCarriersRamOneRowEachRound)
 TEST(Sudden_Death, TheWeakerCarrierSinksAtTheRamLineAndATieGoesAgainstThePlayer)
 {
     constexpr double enemy_hit_points = 200;
-    const struct {
+    struct Case {
         double player_hit_points;
         Side winner;
-    } cases[] = {{201, Side::Player1}, {200, Side::Player2}, {199, Side::Player2}};
+    };
+    const std::vector<Case> cases{{201, Side::Player1}, {200, Side::Player2}, {199, Side::Player2}};
 
     for (const auto& [player_hit_points, winner] : cases) {
         SCOPED_TRACE(player_hit_points);
@@ -242,10 +244,11 @@ TEST(Sudden_Death, TheWeakerCarrierSinksAtTheRamLineAndATieGoesAgainstThePlayer)
 TEST(Turn_Income, DependsOnDifficultyAndOnTheSimulator)
 {
     using enum Level_Kind;
-    const struct {
+    struct Case {
         Battle_Plan plan;
         int player, enemy;
-    } cases[] = {
+    };
+    const std::vector<Case> cases{
         {{.level = obj_lvl_1_4}, 1, -1},
         {{.level = obj_lvl_1_1}, 0, -1},
         {{.level = obj_lvl_1_4, .difficulty = DIFFICULTY_HARD}, 0, 0},

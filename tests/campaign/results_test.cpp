@@ -1,7 +1,6 @@
 #include "assets.hpp"
 #include "battlefield/battle.hpp"
 #include "campaign/level_record.hpp"
-#include "campaign/results/counters.hpp"
 #include "campaign/results/match_ender.hpp"
 #include "core/game_controller.hpp"
 #include "core/game_info.hpp"

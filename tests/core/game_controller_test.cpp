@@ -4,24 +4,17 @@
 #include "battlefield/board_controller.hpp"
 #include "battlefield/setup/match_setup.hpp"
 #include "campaign/level_record.hpp"
-#include "campaign/results/match_ender.hpp"
 #include "core/game_info.hpp"
 #include "core/rooms.hpp"
-#include "core/ui/buttons.hpp"
 #include "hub/arms_race/arms_race.hpp"
 #include "hub/mission_control/mission_control.hpp"
-#include "support/game_rig.hpp"
+#include "support/hub_touches.hpp"
 #include "units/carriers/carrier.hpp"
 #include "units/carriers/enemy_carrier.hpp"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-void wait_for_results(Game_Rig& rig)
-{
-    rig.wait_for([&] { return rig.game().mode() == Screen_Mode::Match_End; }, "the results");
-}
 
 TEST(Game_Controller, ANewGameOpensTheTutorialUnderTheTitleSong)
 {

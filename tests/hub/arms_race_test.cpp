@@ -124,7 +124,7 @@ TEST_F(Arms_Race, TheFactoryRefinesItsStoreOnce)
 TEST_F(Arms_Race, TheRankCircleListsWhatTheRankAllows)
 {
     open([](obj_Player1& player) { player.Command_Level = 2; });
-    const obj_Command_Circle& circle = rig.game().the<obj_Command_Circle>();
+    const auto& circle = rig.game().the<obj_Command_Circle>();
     rig.tap(rig.over(circle.position()));
     for (const char* const text : {"CAPTAIN", "ARTILLERY", "CRUISER", "SHIP LIMIT: 5", "FIGHTER JET: 2"}) {
         EXPECT_TRUE(rig.shows(text)) << text;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,11 +31,12 @@ std::string rows_of(std::string_view text, double wrap_width)
 
 TEST(Text_Layout, BreaksAtHashesAndWrapsBetweenWords)
 {
-    const struct {
+    struct Case {
         const char* text;
         double wrap_width;
         const char* rows;
-    } cases[] = {
+    };
+    const std::vector<Case> cases{
         {"", 50, ""},
         {"all ships ahead", 0, "all ships ahead"},
         {"all ships ahead", 90, "all ships|ahead"},

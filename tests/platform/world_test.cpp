@@ -146,7 +146,7 @@ TEST_F(World_Test, AFamilyHoldsItsDescendantsAndMayChangeDuringAVisit)
     world.create<Tanker>({1, 0});
     world.create<Landmark>({});
     ASSERT_EQ(world.count<Ship>(), 1);
-    Ship& doomed = world.create<Ship>({2, 0});
+    auto& doomed = world.create<Ship>({2, 0});
     world.create<Tanker>({3, 0});
 
     std::vector<double> visited;

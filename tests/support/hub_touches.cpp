@@ -23,6 +23,11 @@ Node& tap_node_of(Game_Rig& rig, const Subject Node::*field, Subject subject)
 
 } // namespace
 
+void wait_for_results(Game_Rig& rig)
+{
+    rig.wait_for([&] { return rig.game().mode() == Screen_Mode::Match_End; }, "the results");
+}
+
 obj_Match_Ender& decide_battle(Game_Rig& rig, Side winner)
 {
     for (obj_Carriers& carrier : rig.game().all<obj_Carriers>()) {
@@ -30,7 +35,7 @@ obj_Match_Ender& decide_battle(Game_Rig& rig, Side winner)
             carrier.HP = 0;
         }
     }
-    rig.wait_for([&] { return rig.game().mode() == Screen_Mode::Match_End; }, "the results");
+    wait_for_results(rig);
     return rig.game().the<obj_Match_Ender>();
 }
 

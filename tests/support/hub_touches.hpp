@@ -9,6 +9,8 @@ class obj_Tech_Node;
 
 // The player's part between battles. Each throws if the game does not let it happen.
 
+void wait_for_results(Game_Rig& rig);
+
 /// Sinks the loser's carrier, and waits for the results.
 obj_Match_Ender& decide_battle(Game_Rig& rig, Side winner);
 

@@ -18,7 +18,7 @@ namespace {
 void open_with_carrier_on_station(Game_Rig& rig, int stars)
 {
     rig.open_battle({.stars = stars});
-    obj_Carrier& carrier = rig.game().the<obj_Carrier>();
+    auto& carrier = rig.game().the<obj_Carrier>();
     carrier.set_position(carrier.Start_Goal);
     rig.step(2);
 }
@@ -52,7 +52,7 @@ TEST(Carriers, ReturnedPointsArriveOneByOneAndParkOnDeck)
 {
     Game_Rig rig;
     rig.open_battle();
-    obj_Carrier& carrier = rig.game().the<obj_Carrier>();
+    auto& carrier = rig.game().the<obj_Carrier>();
     carrier.Ready = 0.5;
     carrier.New_Ready = 30;
     rig.step(2);
@@ -67,7 +67,7 @@ TEST(Carriers, SinkingEndsTheBattleOnceAndFailsOnlyAReplay)
     for (const int stars : {0, 1}) {
         Game_Rig rig;
         open_with_carrier_on_station(rig, stars);
-        obj_Carrier& carrier = rig.game().the<obj_Carrier>();
+        auto& carrier = rig.game().the<obj_Carrier>();
         carrier.HP = 0;
         rig.step();
         EXPECT_FALSE(carrier.Self_Target_Instance);
@@ -98,8 +98,8 @@ TEST(Carriers, ATapNamesThePrimaryTargetOnlyInTheLivePhase)
 {
     Game_Rig rig;
     rig.open_battle();
-    const obj_AI_Carrier& enemy = rig.game().the<obj_AI_Carrier>();
-    obj_Turn_Controller& turns = rig.game().the<obj_Turn_Controller>();
+    const auto& enemy = rig.game().the<obj_AI_Carrier>();
+    auto& turns = rig.game().the<obj_Turn_Controller>();
     rig.tap(rig.over(enemy.position()));
     EXPECT_TRUE(turns.Primary_Target.is(enemy.Self_Target_Instance.get()));
 

@@ -1,7 +1,6 @@
 #include "units/weapons/guns.hpp"
 
 #include "assets.hpp"
-#include "battlefield/turn_controller.hpp"
 #include "core/player_records.hpp"
 #include "support/firing_range.hpp"
 #include "units/target_markers.hpp"

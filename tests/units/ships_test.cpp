@@ -44,7 +44,7 @@ protected:
     void hold_phase(Battle_Phase phase)
     {
         rig.after_each_frame = [this, phase] {
-            obj_Turn_Controller& turns = game().the<obj_Turn_Controller>();
+            auto& turns = game().the<obj_Turn_Controller>();
             turns.New_Mode = turns.New_Turn = false;
             turns.Live_Timer = g_Round_Timer;
             battle().Battle_Mode = phase;

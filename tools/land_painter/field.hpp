@@ -85,16 +85,18 @@ public:
     template <typename Function>
     explicit Field(Function value_at)
     {
-        for (int node = 0; node < columns * rows; ++node)
+        for (int node = 0; node < columns * rows; ++node) {
             samples.push_back(value_at(position(node)));
+        }
     }
 
     /// The sample nearest to a point.
     double operator()(Point p) const
     {
-        const int column = std::clamp(static_cast<int>((p.x + margin) / step + 0.5), 0, columns - 1);
-        const int row = std::clamp(static_cast<int>((p.y + margin) / step + 0.5), 0, rows - 1);
-        return samples[static_cast<std::size_t>(row * columns + column)];
+        const int column = std::clamp(static_cast<int>(std::lround((p.x + margin) / step)), 0, columns - 1);
+        const int row = std::clamp(static_cast<int>(std::lround((p.y + margin) / step)), 0, rows - 1);
+        const int node = row * columns + column;
+        return samples[static_cast<std::size_t>(node)];
     }
 
     /// Path data for the region where the value exceeds the level, traced by marching squares.
@@ -147,19 +149,22 @@ private:
     std::map<Edge, Edge> link_crossings(double level) const
     {
         std::vector<char> inside(samples.size());
-        for (int node = 0; node < columns * rows; ++node)
+        for (int node = 0; node < columns * rows; ++node) {
             inside[static_cast<std::size_t>(node)] = static_cast<char>(value(node) > level);
+        }
         const auto is_inside = [&](int node) { return inside[static_cast<std::size_t>(node)] != 0; };
 
         std::map<Edge, Edge> links;
         for (int node = 0; node < columns * (rows - 1) - 1; ++node) {
             const std::array corners{node, node + 1, node + columns + 1, node + columns};
             for (std::size_t i = 0; i < 4; ++i) {
-                if (!is_inside(corners[i]) || is_inside(corners[(i + 1) % 4]))
+                if (!is_inside(corners[i]) || is_inside(corners[(i + 1) % 4])) {
                     continue;
+                }
                 std::size_t back = i + 2;
-                while (!is_inside(corners[back % 4]))
+                while (!is_inside(corners[back % 4])) {
                     ++back;
+                }
                 links[{corners[i], corners[(i + 1) % 4]}] = {corners[back % 4], corners[(back - 1) % 4]};
             }
         }

@@ -117,15 +117,17 @@ private:
             return terrain.inland(p) - climate.beach_width * (1 + 0.6 * patches(p, 60, 40));
         });
         fill(turf, 0, climate.ground);
-        if (scene.is_city)
+        if (scene.is_city) {
             fill(terrain.inland, 17, "#363848");
+        }
     }
 
     /// Positive where trees grow.
     double woodland(Point p) const
     {
-        if (terrain.inland(p) < climate.beach_width + 6)
+        if (terrain.inland(p) < climate.beach_width + 6) {
             return -1;
+        }
         const double too_high = ramp(terrain.height(p), 0.7 * climate.tree_line, 1.3 * climate.tree_line);
         return patches(p, 55, 45) + 2 * climate.woods - 1 - too_high;
     }
@@ -157,13 +159,14 @@ private:
     {
         scatter({5, 5}, 1, 100, [&](Point p, double pick, double size) {
             const double shore = terrain.shore(p);
-            if (std::abs(terrain.quay(p) + 2) < 4 && terrain.inland(p) < 4)
+            if (std::abs(terrain.quay(p) + 2) < 4 && terrain.inland(p) < 4) {
                 place("rock", p, 0.7 + 0.4 * size, 60 * pick);
-            else if (shore > -8 && shore < 6 && pick < 0.5 &&
-                     patches(p, 50, 55) > 0.9 - 1.5 * climate.boulders)
+            } else if (shore > -8 && shore < 6 && pick < 0.5 &&
+                       patches(p, 50, 55) > 0.9 - 1.5 * climate.boulders) {
                 place("rock", p, 0.4 + size * size, 120 * pick);
-            else if (climate.icy && shore > -30 && shore < -6 && pick < 0.14 * patches(p, 60, 60) + 0.02)
+            } else if (climate.icy && shore > -30 && shore < -6 && pick < 0.14 * patches(p, 60, 60) + 0.02) {
                 place("floe", p, 0.4 + size * size, 90 * size);
+            }
         });
     }
 
@@ -184,17 +187,19 @@ private:
             return coordinates({std::lerp(bend.x, other.x, t), std::lerp(bend.y, other.y, t)});
         };
         std::string path = 'M' + coordinates(road.front());
-        for (std::size_t i = 1; i + 1 < road.size(); ++i)
+        for (std::size_t i = 1; i + 1 < road.size(); ++i) {
             path += 'L' + short_of(road[i], road[i - 1]) + 'Q' + coordinates(road[i]) + ' ' +
                     short_of(road[i], road[i + 1]);
+        }
         return path + 'L' + coordinates(road.back());
     }
 
     void paint_roads()
     {
         std::string path;
-        for (const Road& road : scene.roads)
+        for (const Road& road : scene.roads) {
             path += road_path(road);
+        }
         stroke(path, climate.sand, 16, R"(opacity=".7" stroke-linecap="round")");
         stroke(path, "#45474E", 12, R"(stroke-linecap="round")");
         stroke(path, "#E0D8B8", 0.9, R"(stroke-dasharray="6 6")");
@@ -205,10 +210,12 @@ private:
     {
         const Point centre{(std::floor(p.x / building_plot.x) + 0.5) * building_plot.x,
                            (std::floor(p.y / building_plot.y) + 0.5) * building_plot.y};
-        if (free_space(scene, centre) < 11)
+        if (free_space(scene, centre) < 11) {
             return false;
-        if (terrain.quay(centre) > -14)
+        }
+        if (terrain.quay(centre) > -14) {
             return terrain.quay(centre) > 20 && patches(centre, 30, 65) > -0.3;
+        }
         const double settled = scene.is_city ? 0.85 : climate.settled;
         return terrain.inland(centre) > climate.beach_width + 13 && terrain.height(centre) < 15 &&
                patches(centre, 80, 65) > 1 - 2 * settled;
@@ -218,12 +225,14 @@ private:
     {
         scatter({7, 7}, 1, 110, [&](Point p, double pick, double size) {
             const double past_beach = terrain.inland(p) - climate.beach_width;
-            if (past_beach < 1 || terrain.quay(p) > -6 || free_space(scene, p) < 4 || is_built_on(p))
+            if (past_beach < 1 || terrain.quay(p) > -6 || free_space(scene, p) < 4 || is_built_on(p)) {
                 return;
-            if (past_beach < 10 && pick < 0.45 * climate.woods)
+            }
+            if (past_beach < 10 && pick < 0.45 * climate.woods) {
                 place(climate.shore_tree, p, 0.8 + 0.5 * size, 1000 * pick);
-            else if (pick < 0.015 + 0.85 * ramp(woodland(p), -0.15, 0.25))
+            } else if (pick < 0.015 + 0.85 * ramp(woodland(p), -0.15, 0.25)) {
                 place(climate.inland_tree, p, 0.6 + 0.5 * size, 60 * pick - 30);
+            }
         });
     }
 
@@ -232,8 +241,9 @@ private:
         const std::vector<std::string> downtown{"tower", "court", "offices", "tower", "court"};
         const auto& kinds = scene.is_city ? downtown : climate.buildings;
         scatter(building_plot, 0.1, 120, [&](Point p, double pick, double size) {
-            if (!is_built_on(p))
+            if (!is_built_on(p)) {
                 return;
+            }
             const bool on_grid = scene.is_city || terrain.quay(p) > 0;
             place(kinds[static_cast<std::size_t>(pick * static_cast<double>(kinds.size()))], p,
                   0.8 + 0.25 * size, on_grid ? 0 : 35 * noise(p, 200, terrain.seed));
@@ -242,13 +252,15 @@ private:
 
     void paint_lamps()
     {
-        if (!climate.dusk)
+        if (!climate.dusk) {
             return;
+        }
         scatter(building_plot, 0, 130, [&](Point p, double pick, double size) {
             const Point corner{p.x + building_plot.x / 2, p.y + building_plot.y / 2};
             const bool by_road = std::abs(free_space(scene, corner)) < 7 && terrain.shore(corner) > 8;
-            if (pick < 0.3 && (by_road || is_built_on(p)))
+            if (pick < 0.3 && (by_road || is_built_on(p))) {
                 place("lamp", corner, 0.8 + 0.5 * size);
+            }
         });
     }
 

@@ -12,8 +12,9 @@ inline constexpr double far_away = 110;
 inline double depth_in(const std::vector<Plot>& plots, Point p)
 {
     double depth = -far_away;
-    for (const Plot& plot : plots)
+    for (const Plot& plot : plots) {
         depth = std::max(depth, plot.depth(p));
+    }
     return depth;
 }
 
@@ -29,9 +30,11 @@ inline double distance_to_segment(Point p, Point a, Point b)
 inline double free_space(const Scene& scene, Point p)
 {
     double space = -depth_in(scene.clearings, p);
-    for (const Road& road : scene.roads)
-        for (std::size_t i = 1; i < road.size(); ++i)
+    for (const Road& road : scene.roads) {
+        for (std::size_t i = 1; i < road.size(); ++i) {
             space = std::min(space, distance_to_segment(p, road[i - 1], road[i]) - 8);
+        }
+    }
     return space;
 }
 
@@ -70,16 +73,18 @@ inline Field natural_coast(const Island_Map& map, const Scene& scene, int seed)
     const auto blurred = [](const Field& field, Point stride) {
         return Field([&](Point p) {
             double sum = 0;
-            for (int i = -4; i <= 4; ++i)
+            for (int i = -4; i <= 4; ++i) {
                 sum += field({p.x + i * stride.x, p.y + i * stride.y});
+            }
             return sum / 9;
         });
     };
     const Field rounded = blurred(blurred(square, {9, 0}), {0, 9});
     return Field([&](Point p) {
         const double depth = rounded(p);
-        if (depth < 1 - far_away)
+        if (depth < 1 - far_away) {
             return depth;
+        }
         const double bays = 19 * std::tanh(1.3 * rough_noise(p, 105, seed));
         const double crags = 3.5 * scene.climate.relief * rough_noise(p, 24, seed + 3);
         return depth + 5 + bays + crags;
@@ -126,8 +131,9 @@ private:
     double height_at(const Scene& scene, Point p) const
     {
         const double past_beach = inland(p) - scene.climate.beach_width;
-        if (past_beach <= 0)
+        if (past_beach <= 0) {
             return 0;
+        }
         const double levelled = ramp(std::min(free_space(scene, p), -quay(p)), 0, scene.is_city ? 200 : 40);
         const double hills = 44 * std::tanh(past_beach / 42) * ridges(p, seed + 10) * levelled;
         return scene.climate.relief * (2 * ramp(past_beach, 0, 6) + hills);

@@ -144,7 +144,7 @@ void obj_Match_Setup::offer_gun_hint()
     if (destroyer != nullptr && !Ship_In_Hand && game().player2().World == 2 && game().scr_Mission_True() &&
         scr_Player_Has_Weapons_In_Inventory(game().player1()) &&
         scr_Popup_Qualify(game(), HINT_GUNS_IN_STOCK)) {
-        scr_Tutorial_Popup(game(), HINT_GUNS_IN_STOCK, game().room_to_gui(destroyer->position()), GUI_y(0.2));
+        point_out(*destroyer, HINT_GUNS_IN_STOCK, GUI_y(0.2));
     }
 }
 

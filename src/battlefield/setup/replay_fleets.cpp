@@ -148,8 +148,12 @@ std::optional<Quad> find_berth(Game& game, int& tries)
         }
     } while (tries <= last_try);
 
-    const auto first_free = std::ranges::find_if(all_quads, is_free);
-    return first_free == all_quads.end() ? std::nullopt : std::optional(*first_free);
+    for (const Quad quad : all_quads) {
+        if (is_free(quad)) {
+            return quad;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace

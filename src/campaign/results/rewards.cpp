@@ -32,7 +32,7 @@ bool rolls_under(Game& game, double percent)
 int scrap_in_wrecks(const Game& game)
 {
     double scrap = Carrier_Scrap_Value;
-    if (const AI* const ai = game.first<AI>()) {
+    if (const auto* const ai = game.first<AI>()) {
         for (const Roster_Row& row : ai->Enemy_Ships) {
             scrap += row.scrap_value;
         }

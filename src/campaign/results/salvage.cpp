@@ -101,7 +101,8 @@ void obj_Gun_Salvage::step()
 void obj_Gun_Salvage::draw(Canvas& canvas)
 {
     const auto* const results = game().first<obj_Match_Ender>();
-    const double alpha = results && (settled || results->Disappearing) ? results->Mode2_Draw_Alpha : 1;
+    const double alpha =
+        results != nullptr && (settled || results->Disappearing) ? results->Mode2_Draw_Alpha : 1;
     if (Home) {
         canvas.draw_sprite(spr_Salvage_Slot, position(), {.scale = gun_slot_scale, .alpha = alpha});
     }

@@ -1,6 +1,5 @@
 #include "assets.hpp"
 #include "campaign/incoming_message.hpp"
-#include "core/game_controller.hpp"
 #include "core/player_records.hpp"
 #include "core/ui/buttons.hpp"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/kinds.hpp"
 #include "platform/canvas.hpp"
 #include "platform/color.hpp"
 
@@ -12,6 +13,23 @@ inline constexpr Color UI_Red{255, 70, 70};
 inline constexpr Color UI_WhitishBluishWhite{200, 228, 255};
 inline constexpr Color g_Player_Color{229, 221, 81};
 inline constexpr Color g_Enemy_Color{190, 81, 90};
+
+/// The paint on a side's hulls and rockets.
+constexpr Color livery_of(Side side)
+{
+    return side == Side::Player1 ? g_Player_Color : g_Enemy_Color;
+}
+
+/// Friend or foe, on the bars and highlights of the board.
+constexpr Color signal_color_of(Side side)
+{
+    return side == Side::Player1 ? colors::green : UI_Red;
+}
+
+constexpr Color radar_color_of(Side side)
+{
+    return side == Side::Player1 ? colors::green : colors::red;
+}
 
 /// How fast interface elements fade, and how opaque they become.
 inline constexpr double g_UI_Speed = 1.0 / 7;

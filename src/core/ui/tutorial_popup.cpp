@@ -53,6 +53,12 @@ obj_Tutorial_Popup& scr_Tutorial_Popup(Game& game, Hint hint, Point target, doub
     return game.create<obj_Tutorial_Popup>({GUI_x(0.5), popup_y}, hint, target);
 }
 
+obj_Tutorial_Popup& point_out(const Game_Object& subject, Hint hint, double popup_y)
+{
+    Game& game = subject.game();
+    return scr_Tutorial_Popup(game, hint, game.room_to_gui(subject.position()), popup_y);
+}
+
 void obj_Tutorial_Popup::on_create()
 {
     depth = popup_depth;

@@ -34,3 +34,6 @@ bool scr_Popup_Qualify(const Game& game, Hint hint);
 
 /// Shows the hint, qualified or not, with the middle of its panel at `popup_y`, and marks it as sent.
 obj_Tutorial_Popup& scr_Tutorial_Popup(Game& game, Hint hint, Point target, double popup_y);
+
+/// The same, with the marker on an object of the room.
+obj_Tutorial_Popup& point_out(const Game_Object& subject, Hint hint, double popup_y);

@@ -102,11 +102,10 @@ void obj_Tech_Node::schedule_hints()
 
 void obj_Tech_Node::on_alarm(int index)
 {
-    const Point target = game().room_to_gui(position());
     if (index == research_hint_alarm) {
-        scr_Tutorial_Popup(game(), HINT_RESEARCH, target, GUI_y(0.3));
+        point_out(*this, HINT_RESEARCH, GUI_y(0.3));
     } else {
-        scr_Tutorial_Popup(game(), HINT_UPGRADES, target, GUI_y(0.2));
+        point_out(*this, HINT_UPGRADES, GUI_y(0.2));
     }
 }
 

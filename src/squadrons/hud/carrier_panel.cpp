@@ -27,7 +27,7 @@ constexpr Paint cut_out{.blend = Blend::Cut_Out};
 
 bool is_shown(const Game& game)
 {
-    const obj_Turn_Controller* const turns = game.first<obj_Turn_Controller>();
+    const auto* const turns = game.first<obj_Turn_Controller>();
     return turns != nullptr && turns->Battle_Timer > battle_ticks_before_showing &&
            game.mode() == Screen_Mode::Battle && game.phase() != Battle_Phase::Squadron &&
            game.phase() != Battle_Phase::Deploy;

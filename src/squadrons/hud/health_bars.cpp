@@ -34,13 +34,12 @@ void draw_health(Canvas& canvas, const Battle_Unit& unit)
 /// One dot for each quadrant of its move.
 void draw_move_hints(Canvas& canvas, const obj_Ships& ship)
 {
-    const bool players = ship.Player_Side == Side::Player1;
-    if (players) {
+    if (ship.Player_Side == Side::Player1) {
         canvas.draw_text(texts::ready, ship.position() + ready_label_offset, ready_label_style);
     }
     for (int dot = 0; dot < ship.Move_Distance; ++dot) {
         canvas.fill_circle(ship.position() + last_dot_offset - Point{3 * dot_radius * dot, 0}, dot_radius,
-                           {players ? colors::green : UI_Red});
+                           {signal_color_of(ship.Player_Side)});
     }
 }
 

@@ -45,7 +45,7 @@ void obj_Live_GUI::on_create()
 
 void obj_Live_GUI::step()
 {
-    const bool live = game().mode() == Screen_Mode::Battle && game().phase() == Battle_Phase::Live;
+    const bool live = game().in_battle(Battle_Phase::Live);
     Alpha = scr_Fade_Controller(1, Alpha, Alpha_Step, live);
     if (is_battle_undecided()) {
         for (Power_Up_Button& button : game().all<Power_Up_Button>()) {

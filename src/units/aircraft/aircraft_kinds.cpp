@@ -118,10 +118,9 @@ obj_Bomber::obj_Bomber(const Orders& orders)
                     .Image_Angle_Correction = -180},
                    orders)
 {
-    const bool is_players = orders.side == Side::Player1;
-    shown_sprite = is_players ? &spr_Bomber : &spr_Bomber_Enemy;
+    shown_sprite = orders.side == Side::Player1 ? &spr_Bomber : &spr_Bomber_Enemy;
     own_mask = &bomber_body;
-    Radar_Color = is_players ? colors::green : UI_Red;
+    Radar_Color = signal_color_of(orders.side);
     ramming_factor = 1;
 }
 

@@ -19,11 +19,10 @@ constexpr Point shadow_offset{3 * g_xShadow, 3 * g_yShadow};
 
 Flying_Unit::Flying_Unit(Kind kind, Side side) : Battle_Unit(kind)
 {
-    const bool is_players = side == Side::Player1;
     Type = Target_Class::Air;
     Player_Side = side;
-    Health_Bar_Color = is_players ? colors::green : UI_Red;
-    Radar_Color = is_players ? colors::green : colors::red;
+    Health_Bar_Color = signal_color_of(side);
+    Radar_Color = radar_color_of(side);
     unitSIGHT_RADIUS = g_Plane_Sight * x_Quad_Width;
 }
 
@@ -57,10 +56,7 @@ void Flying_Unit::ram(Flying_Unit& other)
 
 void Flying_Unit::carry_marker()
 {
-    if (!Self_Target_Instance) {
-        attach_marker(*this, Marker_Class::Aircraft);
-    }
-    Self_Target_Instance->ride(*this);
+    keep_marker_on(*this, Marker_Class::Aircraft);
 }
 
 void Flying_Unit::crash()

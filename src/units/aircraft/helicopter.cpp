@@ -77,7 +77,7 @@ void obj_Helicopter::step()
     if (Taking_Off) {
         take_off();
     } else if (scr_Popup_Qualify(game(), HINT_AIR_ASSAULT)) {
-        scr_Tutorial_Popup(game(), HINT_AIR_ASSAULT, game().room_to_gui(position()), UI_y(0.7));
+        point_out(*this, HINT_AIR_ASSAULT, UI_y(0.7));
     }
     image_angle = direction();
     Heli_Rotation = wrap_angle(Heli_Rotation + Blade_Speed);

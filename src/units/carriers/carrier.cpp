@@ -132,7 +132,7 @@ void obj_Carrier::draw_hull(Canvas& canvas) const
                             .alpha = g_Shadow_Dark * darkness});
     };
     // The camera closes in on the deck in the squadron phase, which takes the finest picture.
-    if (game().mode() == Screen_Mode::Battle && game().phase() == Battle_Phase::Squadron) {
+    if (game().in_battle(Battle_Phase::Squadron)) {
         draw_shadow(spr_Carrier_512, 0.5);
         draw_shadow(spr_Big_Carrier, 0.25);
         canvas.draw_sprite(spr_Big_Carrier, position(), {.scale = scale_of(spr_Big_Carrier)});

@@ -142,7 +142,7 @@ void obj_AI_Carrier::on_alarm(int /*index*/)
     if (game().any<obj_Incoming_Message>()) {
         alarm[hint_alarm] = hint_retry_delay;
     } else {
-        scr_Tutorial_Popup(game(), HINT_ENEMY_CARRIER, game().room_to_gui(position()), GUI_y(0.3));
+        point_out(*this, HINT_ENEMY_CARRIER, GUI_y(0.3));
     }
 }
 

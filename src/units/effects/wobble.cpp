@@ -14,7 +14,7 @@ void Wobble::scr_Object_Shake_Shake(double strength, double direction)
 
 void Wobble::scr_Object_Shake_Step(Game_Object& unit, Point seat)
 {
-    if (unit.game().mode() != Screen_Mode::Battle || unit.game().phase() != Battle_Phase::Live) {
+    if (!unit.game().in_battle(Battle_Phase::Live)) {
         Shaking = false;
         // The unit may move before the next live phase.
         rest.reset();

@@ -51,8 +51,8 @@ void obj_Ships::scr_Ship_Player_Side()
 {
     const bool players = My_Quad.row >= y_Quad_Player_Boundry;
     Player_Side = players ? Side::Player1 : Side::Player2;
-    Health_Bar_Color = players ? colors::green : UI_Red;
-    Radar_Color = players ? colors::green : colors::red;
+    Health_Bar_Color = signal_color_of(Player_Side);
+    Radar_Color = radar_color_of(Player_Side);
     mark.Tactical_Target_Color = players ? colors::red : colors::green;
     set_direction((players ? player_start_heading : enemy_start_heading) +
                   game().random.real(-start_heading_spread, start_heading_spread));
@@ -78,13 +78,13 @@ void obj_Ships::scr_Ready_Ship_For_Battle()
     if (Ready_For_Battle || game().mode() != Screen_Mode::Battle || game().controller().Initialize) {
         return;
     }
-    AI* const driver = game().first<AI>();
+    auto* const driver = game().first<AI>();
     if (driver == nullptr) {
         return;
     }
     Ready_For_Battle = true;
     AI_Index = driver->enlist(*this);
-    My_Side_Color = Player_Side == Side::Player1 ? g_Player_Color : g_Enemy_Color;
+    My_Side_Color = livery_of(Player_Side);
     game().battle().occupy(My_Quad, occupant_code(Player_Side), this);
 }
 
@@ -100,7 +100,7 @@ void obj_Ships::die(double debris_depth)
 
 void obj_Ships::record_loss()
 {
-    AI* const driver = game().first<AI>();
+    auto* const driver = game().first<AI>();
     if (driver == nullptr) {
         return;
     }
@@ -114,13 +114,13 @@ void obj_Ships::record_loss()
 /// The breathing disc on a unit that may move, or that a power-up offers as a choice.
 void obj_Ships::scr_Ship_Predraw(Canvas& canvas)
 {
-    const bool may_move = game().mode() == Screen_Mode::Battle && game().phase() == Battle_Phase::Tactical &&
-                          Move_Available && game().battle().Turn == Player_Side;
+    const bool may_move =
+        game().in_battle(Battle_Phase::Tactical) && Move_Available && game().battle().Turn == Player_Side;
     const bool offered = game().phase() == Battle_Phase::Live && Ship_Highlight;
     if (!may_move && !offered) {
         return;
     }
-    const Color color = Player_Side == Side::Player1 ? colors::green : UI_Red;
+    const Color color = signal_color_of(Player_Side);
     canvas.fill_circle(position(), x_Quad_Width * 0.1, {color, highlight.Pulsate_Alpha});
     highlight.advance();
     canvas.fill_circle(position(), highlight.Pulsate, {color, g_UI_Alpha * 0.3});

@@ -31,11 +31,6 @@ constexpr Rect sea_room{xQuad_Center(0) - 15, yQuad_Center(0) - 15, xQuad_Center
 constexpr int hint_alarm = 0;
 constexpr int hint_delay = 30;
 
-void point_out(const obj_Ships& ship, Hint hint, double popup_y)
-{
-    scr_Tutorial_Popup(ship.game(), hint, ship.game().room_to_gui(ship.position()), popup_y);
-}
-
 Hint introduction_of(Kind capital_ship)
 {
     return capital_ship == Kind::obj_Cruiser ? HINT_CRUISERS : HINT_BATTLESHIPS;
@@ -142,9 +137,9 @@ obj_Destroyer::obj_Destroyer() : Warship(Kind::obj_Destroyer, spr_Destroyer, des
 
 void obj_Destroyer::offer_hints()
 {
-    const bool players_first_command =
-        game().in_room(rm_lvl_1_3) && Player_Side == Side::Player1 && game().mode() == Screen_Mode::Battle &&
-        game().phase() == Battle_Phase::Tactical && game().battle().Turn == Side::Player1;
+    const bool players_first_command = game().in_room(rm_lvl_1_3) && Player_Side == Side::Player1 &&
+                                       game().in_battle(Battle_Phase::Tactical) &&
+                                       game().battle().Turn == Side::Player1;
     if (players_first_command && scr_Popup_Qualify(game(), HINT_DECK_GUN)) {
         point_out(*this, HINT_DECK_GUN, GUI_y(0.3));
     }

@@ -221,7 +221,7 @@ void scr_Player_Ships_End_Turn(Game& game)
         }
     }
     game.battle().Turn = Side::Player2;
-    if (obj_Turn_Controller* const turns = game.first<obj_Turn_Controller>()) {
+    if (auto* const turns = game.first<obj_Turn_Controller>()) {
         turns->Player1_Turns = 0;
         turns->New_Turn = true;
     }

@@ -20,8 +20,6 @@ constexpr double kick = 2;
 constexpr double special_damage = Bomb_Surface_Minimum_Damage + Bomb_Surface_Damage;
 constexpr double plain_damage = special_damage / 2;
 
-constexpr double firebomb_radius = 1.5 * x_Quad_Width;
-constexpr double moab_radius = 2.5 * x_Quad_Width;
 constexpr double moab_area_factor = 1.5;
 
 } // namespace

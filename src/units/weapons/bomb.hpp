@@ -1,10 +1,14 @@
 #pragma once
 
+#include "battlefield/board.hpp"
 #include "units/weapons/projectiles.hpp"
 
 /// Sinks slowly onto its target. A power-up may turn it into a special bomb on the way down.
 class obj_Bomb : public obj_Projectiles {
 public:
+    static constexpr double firebomb_radius = 1.5 * x_Quad_Width;
+    static constexpr double moab_radius = 2.5 * x_Quad_Width;
+
     /// Books its damage on the target, so that other bombers can tell when the target is doomed.
     obj_Bomb(Side side, Combatant& target);
 

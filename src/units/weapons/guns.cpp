@@ -5,6 +5,7 @@
 #include "core/data/balance.hpp"
 #include "core/data/unit_types.hpp"
 #include "core/player_records.hpp"
+#include "core/ui/style.hpp"
 #include "core/ui/tutorial_popup.hpp"
 #include "platform/canvas.hpp"
 #include "units/carriers/carrier_base.hpp"
@@ -63,9 +64,8 @@ double turret_angle_offset(Kind gun)
 }
 
 obj_Guns::obj_Guns(Kind kind, const Mount& mount)
-    : Ship_ID(&mount.hull), Player_Side(mount.hull.Player_Side),
-      Radar_Color(Player_Side == Side::Player1 ? colors::green : colors::red), gun_kind(kind),
-      Ship_Offset(mount.offset)
+    : Ship_ID(&mount.hull), Player_Side(mount.hull.Player_Side), Radar_Color(radar_color_of(Player_Side)),
+      gun_kind(kind), Ship_Offset(mount.offset)
 {
     shown_sprite = &scr_Whats_The_Sprite(kind);
     image_scale = turret_scale;
@@ -219,8 +219,7 @@ Shot obj_Guns::heavy_shot_at(Combatant& target) const
 void obj_Guns::offer_hint(Hint hint) const
 {
     if (exists() && game().phase() == Battle_Phase::Tactical && scr_Popup_Qualify(game(), hint)) {
-        scr_Tutorial_Popup(game(), hint, game().room_to_gui(position()),
-                           y > UI_y(0.5) ? UI_y(0.2) : UI_y(0.7));
+        point_out(*this, hint, y > UI_y(0.5) ? UI_y(0.2) : UI_y(0.7));
     }
 }
 

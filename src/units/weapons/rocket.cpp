@@ -21,9 +21,9 @@ constexpr Debris_Burst slow_pieces{
 
 void draw_rocket(Canvas& canvas, Point at, Scale scale, double angle, Side side)
 {
-    const Color Rocket_Color = side == Side::Player1 ? g_Player_Color : g_Enemy_Color;
     canvas.draw_sprite(spr_Rocket, at, {.scale = scale, .angle = angle});
-    canvas.draw_sprite(spr_Rocket, at, {.frame = 1, .scale = scale, .angle = angle, .color = Rocket_Color});
+    canvas.draw_sprite(spr_Rocket, at,
+                       {.frame = 1, .scale = scale, .angle = angle, .color = livery_of(side)});
 }
 
 obj_Rocket_Fire::obj_Rocket_Fire(const Shot& shot)
@@ -52,7 +52,7 @@ void obj_Rocket_Fire::end_step()
     } else if (HP <= 0) {
         start_spiral();
     } else {
-        carry_marker();
+        keep_marker_on(*this, Marker_Class::Rocket);
     }
 }
 
@@ -65,14 +65,6 @@ void obj_Rocket_Fire::leave_trail() const
 {
     Aimed_Shot::leave_trail();
     throw_sparks();
-}
-
-void obj_Rocket_Fire::carry_marker()
-{
-    if (!Self_Target_Instance) {
-        attach_marker(*this, Marker_Class::Rocket);
-    }
-    Self_Target_Instance->ride(*this);
 }
 
 void obj_Rocket_Fire::start_spiral()
@@ -105,9 +97,10 @@ void obj_Rocket_Fire::draw(Canvas& canvas)
 {
     if (Death_Spiral) {
         for (int copy = 0; copy < blur_copies; ++copy) {
-            canvas.draw_sprite(
-                spr_Rocket, position(),
-                {.scale = image_scale, .angle = image_angle - 0.1 * copy * spin, .alpha = 0.75 - 0.05 * copy});
+            canvas.draw_sprite(spr_Rocket, position(),
+                               {.scale = image_scale,
+                                .angle = image_angle - 0.1 * copy * spin,
+                                .alpha = 0.75 - 0.05 * copy});
         }
     } else {
         const Point tail = moved(position(), direction(), -0.42 * spr_Rocket.height * image_scale.y);

@@ -18,7 +18,6 @@ private:
     void strike(Combatant& target) override;
     void leave_trail() const override;
 
-    void carry_marker();
     void start_spiral();
     void spiral();
 

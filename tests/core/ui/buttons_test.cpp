@@ -19,7 +19,7 @@ protected:
     template <typename T, typename... Arguments>
     T& make(Arguments&&... arguments)
     {
-        T& button = rig.game().create<T>(spot, std::forward<Arguments>(arguments)...);
+        auto& button = rig.game().create<T>(spot, std::forward<Arguments>(arguments)...);
         button.GUI_Draw = true;
         button.Draw_Alpha = 1;
         return button;

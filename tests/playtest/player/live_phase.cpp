@@ -17,8 +17,6 @@ namespace {
 constexpr int steps_between_looks = 8;
 constexpr double badly_damaged = 0.5;
 constexpr int missiles_worth_decoys = 3;
-constexpr double firebomb_radius = 1.5 * x_Quad_Width;
-constexpr double moab_radius = 2.5 * x_Quad_Width;
 
 const Piece* ship_to_repair(const Situation& situation, double most_left)
 {
@@ -82,8 +80,8 @@ std::optional<Point> tap_for(const Power_Up_Button& button, const Situation& sit
     bool is_its_moment = false;
     switch (*button.My_WP) {
     case WEAPON_SHIP_REPAIR: subject = ship_to_repair(situation, button.Pressed ? 1 : badly_damaged); break;
-    case WEAPON_FIREBOMB: subject = target_for_blast(situation, firebomb_radius); break;
-    case WEAPON_MOAB: subject = target_for_blast(situation, moab_radius); break;
+    case WEAPON_FIREBOMB: subject = target_for_blast(situation, obj_Bomb::firebomb_radius); break;
+    case WEAPON_MOAB: subject = target_for_blast(situation, obj_Bomb::moab_radius); break;
     case WEAPON_DECOY_FLARES: is_its_moment = missiles_in_pursuit(game) >= missiles_worth_decoys; break;
     default: is_its_moment = has_bomber_under_fire(game);
     }
