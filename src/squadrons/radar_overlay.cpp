@@ -25,6 +25,10 @@ constexpr double Text_Alpha = 0.9;
 
 constexpr Font radar_font = Normal45;
 constexpr double label_scale = 0.25;
+constexpr double label_height = 24;
+constexpr double label_padding = 7;
+constexpr Paint label_backing{{2, 14, 10}, 0.7};
+constexpr Point carrier_label_offset{-104, -12}; ///< Paths mostly pass below the carrier.
 constexpr double coordinate_scale = 0.17;
 
 constexpr double path_dot_radius = 0.05 * x_Quad_Width;
@@ -47,19 +51,33 @@ const char* radar_name(Kind kind)
 void draw_label(Canvas& canvas, std::string_view text, Point at, Color color, double scale = label_scale)
 {
     // Kept clear of the screen's edges, beside which units in the outer columns stand.
-    const double half_width = 0.32 * radar_font.size * scale * static_cast<double>(text.size());
+    const double half_width =
+        label_padding + 0.31 * radar_font.size * scale * static_cast<double>(text.size());
     const Point inside{std::clamp(at.x, half_width, x_GUI_End - half_width), at.y};
-    Text_Style style =
-        centered({.font = radar_font, .color = colors::black, .alpha = Text_Alpha, .scale = scale});
-    canvas.draw_text(text, inside + Point{1.5, 1.5}, style);
-    style.color = color;
-    canvas.draw_text(text, inside, style);
+    canvas.fill_rectangle(Rect::around(inside, 2 * half_width, label_height), label_backing);
+    canvas.draw_text(text, inside, centered({.font = radar_font, .color = color, .scale = scale}));
+}
+
+void draw_names(Canvas& canvas, const Game& game)
+{
+    for (const Battle_Unit& unit : game.all<Battle_Unit>()) {
+        if (unit.kind() == Kind::obj_AI_Carrier) {
+            const Color color = mix(UI_Red, colors::white, 0.2);
+            const Point beside = unit.position() + carrier_label_offset;
+            draw_label(canvas, "ENEMY", beside, color, 0.3);
+            draw_label(canvas, "CARRIER", beside + Point{0, label_height}, color, 0.3);
+        } else if (const char* const name = radar_name(unit.kind())) {
+            draw_label(canvas, name, unit.position() + Point{0, 40},
+                       mix(unit.Radar_Color, colors::white, 0.5));
+        }
+    }
 }
 
 /// A faint disc whose edge stands out.
 void draw_area(Canvas& canvas, Point center, double radius, Color color, double alpha)
 {
-    canvas.draw_sprite(spr_Radar_Range, center, {.scale = 2 * radius / spr_Radar_Range.width, .color = color, .alpha = alpha});
+    canvas.draw_sprite(spr_Radar_Range, center,
+                       {.scale = 2 * radius / spr_Radar_Range.width, .color = color, .alpha = alpha});
     canvas.draw_ring(center, radius, {color, 2.5 * alpha}, 2);
 }
 
@@ -67,8 +85,6 @@ void draw_enemy_carrier(Canvas& canvas, obj_AI_Carrier& carrier)
 {
     const Color color = carrier.mark.Squad_Target ? colors::green : colors::red;
     carrier.mark.scr_Draw_Target(canvas, carrier.position(), color, Battle_Phase::Deploy);
-    draw_label(canvas, "ENEMY", carrier.position() + Point{0, 62}, UI_Red, 0.3);
-    draw_label(canvas, "CARRIER", carrier.position() + Point{0, 86}, UI_Red, 0.3);
 }
 
 void draw_bomber_targets(Canvas& canvas, const Game& game)
@@ -81,7 +97,7 @@ void draw_bomber_targets(Canvas& canvas, const Game& game)
             unit.mark.scr_Draw_Target(canvas, unit.position(), colors::green, Battle_Phase::Deploy);
         }
         if (const std::optional<int> number = unit.mark.Squad_Target_Number) {
-            draw_label(canvas, "TARGET " + std::to_string(*number), unit.position() + Point{0, -40},
+            draw_label(canvas, "TARGET " + std::to_string(*number), unit.position() + Point{0, -44},
                        colors::green);
         }
     }
@@ -118,9 +134,12 @@ void draw_path(Canvas& canvas, const obj_Squadron& squadron, double alpha)
         const double last_leg = bearing(points[j - 2].at, from);
         const double start = last_leg + angle_difference(bearing(from, at), last_leg) / 2;
         scr_Draw_Curve(canvas, from, at, start, {color_of(j - 1), alpha});
-        canvas.draw_text(
-            std::to_string(std::lround(at.x)) + ", " + std::to_string(std::lround(at.y)), at + Point{11, 2},
-            {.font = radar_font, .color = color_of(j - 1), .alpha = alpha, .scale = coordinate_scale});
+        canvas.draw_text(std::to_string(std::lround(at.x)) + ", " + std::to_string(std::lround(at.y)),
+                         at + Point{12, -14},
+                         {.font = radar_font,
+                          .color = mix(color_of(j - 1), colors::white, 0.35),
+                          .alpha = alpha,
+                          .scale = coordinate_scale});
     }
     for (int j = 1; j <= squadron.path.i(); ++j) {
         canvas.fill_circle(points[j].at, path_dot_radius, {color_of(j), alpha});
@@ -170,6 +189,7 @@ void Radar_Overlay::draw(Canvas& canvas, const obj_Squadron& squadron)
     draw_path(canvas, squadron,
               0.5 + 0.5 * std::abs(std::sin(to_radians(path_pulse_degrees_a_step * frames_shown))));
     canvas.outline_rectangle(board_frame, {colors::green, 0.8}, 2);
+    draw_names(canvas, squadron.game());
     draw_bottom_bar(canvas, squadron);
     draw_bomber_targets(canvas, squadron.game());
 }
@@ -206,8 +226,7 @@ void Radar_Overlay::draw_grid(Canvas& canvas) const
 void Radar_Overlay::draw_contacts(Canvas& canvas, const Game& game) const
 {
     for (const Battle_Unit& unit : game.all<Battle_Unit>()) {
-        const char* const name = radar_name(unit.kind());
-        if (name == nullptr) {
+        if (radar_name(unit.kind()) == nullptr) {
             continue;
         }
         if (!unit.mark.Squad_Target) {
@@ -215,7 +234,6 @@ void Radar_Overlay::draw_contacts(Canvas& canvas, const Game& game) const
             canvas.fill_circle(unit.position(), small ? 7 : 10, {unit.Radar_Color, 1.2 * bright});
         }
         draw_area(canvas, unit.position(), unit.Radar_Ping_Radius, unit.Radar_Color, dim);
-        draw_label(canvas, name, unit.position() + Point{0, 34}, mix(unit.Radar_Color, colors::white, 0.5));
     }
 }
 

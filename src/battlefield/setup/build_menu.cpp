@@ -2,10 +2,12 @@
 
 #include "assets.hpp"
 #include "battlefield/setup/match_setup.hpp"
+#include "battlefield/setup/setup_panel.hpp"
 #include "core/data/texts.hpp"
 #include "core/data/unit_types.hpp"
 #include "core/player_records.hpp"
 #include "core/ui/buttons.hpp"
+#include "core/ui/plate.hpp"
 
 namespace {
 
@@ -21,13 +23,15 @@ struct Ship_Offer {
 };
 
 constexpr std::array<Ship_Offer, 3> offers{{
-    {.ship = Kind::obj_Destroyer, .position = {145, 300}, .picture_scale = 0.42},
-    {.ship = Kind::obj_Cruiser, .position = {375, 300}, .picture_scale = 0.35},
-    {.ship = Kind::obj_Battleship, .position = {605, 300}, .picture_scale = 0.27},
+    {.ship = Kind::obj_Destroyer, .position = {145, 270}, .picture_scale = 0.42},
+    {.ship = Kind::obj_Cruiser, .position = {375, 270}, .picture_scale = 0.35},
+    {.ship = Kind::obj_Battleship, .position = {605, 270}, .picture_scale = 0.27},
 }};
 
+constexpr Point name_offset{0, 128};
 constexpr Point heading_position{375, 60};
-constexpr double limit_row_y = 500;
+constexpr double limit_row_y = 510;
+constexpr Rect limit_well = Rect::around({x_Half, limit_row_y}, 662, 72);
 constexpr double limit_label_x = 70;
 constexpr double limit_circles_left = 200;
 constexpr double limit_circles_width = UI_x(0.6);
@@ -97,6 +101,13 @@ void Build_Menu::answer_presses()
 void Build_Menu::draw_page(Canvas& canvas)
 {
     canvas.draw_sprite(spr_Setup_Ship_Factory, heading_position);
+    for (const Ship_Offer& offer : offers) {
+        if (const obj_Generic_Button* const button = button_for(offer.ship)) {
+            draw_button_name(canvas, scr_Lookup(offer.ship).name, offer.position + name_offset, Normal12,
+                             !button->Locked);
+        }
+    }
+    draw_well(canvas, limit_well);
     if (alarm[limit_message_alarm] > 0) {
         canvas.draw_text(texts::ship_limit_reached, {x_Half, limit_row_y}, centered({.font = Normal20}));
     } else {

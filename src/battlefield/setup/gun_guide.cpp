@@ -10,8 +10,8 @@ namespace {
 
 constexpr double most_points = 9;
 
-constexpr double air_row_y = 490;
-constexpr double sea_row_y = 540;
+constexpr double air_row_y = 500;
+constexpr double sea_row_y = 550;
 constexpr double label_right = 480;
 constexpr double bar_left = 495;
 constexpr double bar_right = 710;

@@ -1,5 +1,6 @@
 #include "battlefield/setup/gun_selector.hpp"
 
+#include "assets.hpp"
 #include "battlefield/setup/upgrade_menu.hpp"
 #include "core/screen.hpp"
 #include "platform/canvas.hpp"
@@ -60,7 +61,11 @@ void obj_Gun_Selector_Button::swing()
 
 void obj_Gun_Selector_Button::draw(Canvas& canvas)
 {
-    const Paint& paint = menu && menu->Selected_Gun_Slot == Slot ? selected_paint : unselected_paint;
+    const bool selected = menu && menu->Selected_Gun_Slot == Slot;
+    if (selected) {
+        canvas.draw_sprite(spr_Slot_Sight, position(), {.alpha = fully_open ? 1 : radius / Final_Radius});
+    }
+    const Paint& paint = selected ? selected_paint : unselected_paint;
     for (const double margin : {0.5, 1.0, 1.5, 2.0}) {
         canvas.draw_ring(position(), radius + margin, paint);
     }

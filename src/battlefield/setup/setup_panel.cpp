@@ -79,3 +79,8 @@ Point portrait_slot_position(Kind ship, int slot)
     return point_ahead(portrait_center, portrait_angle,
                        ship_info(ship).gun_slot_offsets.at(slot) * portrait_scale(ship));
 }
+
+void draw_button_name(Canvas& canvas, std::string_view name, Point at, Font font, bool available)
+{
+    canvas.draw_text(name, at, centered({.font = font, .color = UI_Whitish, .alpha = available ? 1 : 0.4}));
+}

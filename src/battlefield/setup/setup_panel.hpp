@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/fleet_entry.hpp"
-
-class Canvas;
+#include "platform/canvas.hpp"
 
 // The pictures that the match setup's menus share. All positions are in the room.
 
@@ -19,3 +18,6 @@ void draw_ship_portrait(Canvas& canvas, Kind ship, const Gun_Loadout& guns, int 
 
 /// Where a gun slot, counted from 0, lies on that picture.
 Point portrait_slot_position(Kind ship, int slot);
+
+/// Says what a button offers, dimly while it cannot be had.
+void draw_button_name(Canvas& canvas, std::string_view name, Point at, Font font, bool available);

@@ -18,13 +18,15 @@ namespace {
 constexpr double button_scale = 0.5;
 constexpr double gun_button_depth = -5;
 constexpr Point clear_of_the_stock_count{-3, -3};
+constexpr Point name_offset{0, 65};
+constexpr Font name_font{16.5};
 constexpr Point first_guide_dot{-40, -62}; ///< From the middle of a gun's button.
 
 /// The buttons stand in two rows of three.
 constexpr Point button_position(int place)
 {
     const int row = place / 3;
-    return {440.0 + 116 * (place % 3), 230.0 + 130 * row};
+    return {440.0 + 116 * (place % 3), 200.0 + 152 * row};
 }
 
 obj_Generic_Button::Overlay picture_of(Kind gun)
@@ -151,6 +153,10 @@ void Upgrade_Menu::draw_page(Canvas& canvas)
 {
     const obj_Ships& ship = *Selected_Ship_ID;
     draw_ship_portrait(canvas, ship.kind(), ship.Gun_Slot, game().player1().tech_level(ship.kind()));
+    for (const Gun_Button& entry : gun_buttons) {
+        draw_button_name(canvas, scr_Lookup(entry.gun).name, entry.button->position() + name_offset,
+                         name_font, is_available(entry.gun));
+    }
 }
 
 void Upgrade_Menu::draw_gui(Canvas& canvas)

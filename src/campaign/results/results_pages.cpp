@@ -4,6 +4,7 @@
 #include "core/data/texts.hpp"
 #include "core/data/unit_types.hpp"
 #include "core/player_records.hpp"
+#include "core/ui/plate.hpp"
 #include "hub/progress.hpp"
 
 namespace {
@@ -15,7 +16,16 @@ constexpr Point notice_place{x_Half, 420};
 constexpr Point mission_bar_place{x_Half, 695};
 constexpr Point replay_bar_place{x_Half, single_reward_place.y};
 constexpr Point promotion_popup_place{x_Half, 600};
+constexpr Rect sunk_well{52, 250, 698, 664};
+constexpr Rect lost_well{52, 680, 698, 1124};
+constexpr Point missed_star_place{x_Half, 680};
+constexpr Point verdict_place{x_Half, 860};
+constexpr Point wreck_place{x_Half, 480};
+constexpr Point insignia_place{x_Half, 620};
+constexpr Rect privileges_well{80, 745, 670, 950};
 
+constexpr int hollow_star = 1;
+constexpr double battle_shade = 0.55;
 constexpr Color promotion_gold{255, 210, 87};
 
 Text_Style paragraph(double alpha, double width = UI_x(0.8))
@@ -51,6 +61,7 @@ void obj_Match_Ender::draw(Canvas& canvas)
     } else if (Mode == Results_Page::Promotion) {
         draw_promotion(canvas);
     } else {
+        canvas.fill_rectangle(home_view, {colors::black, battle_shade * Draw_Alpha});
         canvas.draw_sprite(spr_Results_Box, box_place, {.alpha = Draw_Alpha});
         draw_banner(canvas);
         if (Mode == Results_Page::Summary) {
@@ -79,10 +90,14 @@ void obj_Match_Ender::draw_banner(Canvas& canvas) const
 void obj_Match_Ender::draw_summary(Canvas& canvas) const
 {
     if (player_won()) {
+        draw_well(canvas, sunk_well, Draw_Alpha);
+        draw_well(canvas, lost_well, Draw_Alpha);
         Parade::draw_headings(game(), canvas);
     } else {
-        draw_shadowed_text(canvas, texts::battle_was_lost, {x_Half, y_Half}, paragraph(1));
-        draw_shadowed_text(canvas, texts::replay_to_get_ahead, {x_Half, 760}, paragraph(1));
+        canvas.draw_sprite(spr_Defeat_Wreck, wreck_place, {.alpha = Draw_Alpha});
+        draw_shadowed_text(canvas, texts::battle_was_lost, {x_Half, 800},
+                           {.font = Normal30, .color = UI_Whitish});
+        draw_shadowed_text(canvas, texts::replay_to_get_ahead, {x_Half, 930}, paragraph(1));
     }
 }
 
@@ -115,7 +130,9 @@ void obj_Match_Ender::draw_objective(Canvas& canvas) const
     if (!rewards.objective_met()) {
         Text_Style verdict = paragraph(Draw_Alpha, UI_x(0.75));
         verdict.color = UI_Red;
-        draw_shadowed_text(canvas, texts::objective_failed, box_place, verdict);
+        canvas.draw_sprite(spr_MC_Star, missed_star_place,
+                           {.frame = hollow_star, .scale = 2, .alpha = Draw_Alpha});
+        draw_shadowed_text(canvas, texts::objective_failed, verdict_place, verdict);
     }
 }
 
@@ -146,17 +163,21 @@ void obj_Match_Ender::draw_promotion(Canvas& canvas) const
 
     draw_promotion_backdrop(canvas, 1);
     canvas.draw_sprite(spr_Promotion_Popup, promotion_popup_place);
-    draw_shadowed_text(canvas, texts::promoted_to, {x_Half, 410},
+    draw_shadowed_text(canvas, texts::promoted_to, {x_Half, 385},
                        {.font = Normal30, .color = UI_Whitish, .scale = 0.8});
-    draw_shadowed_text(canvas, rank_title(new_level), {x_Half, 510},
+    draw_shadowed_text(canvas, rank_title(new_level), {x_Half, 465},
                        {.font = Normal45, .color = promotion_gold});
-    draw_privilege(canvas, texts::new_ship_limit, std::to_string(privileges.Ship_Limit), 660);
+    canvas.draw_sprite(spr_Prize_Rays, insignia_place, {.scale = 0.8});
+    canvas.draw_sprite(spr_AR_Command_Circle, insignia_place, {.scale = 1.3});
+    canvas.draw_sprite(spr_Rank, insignia_place, {.frame = new_level, .scale = 0.9, .color = promotion_gold});
+    draw_well(canvas, privileges_well);
+    draw_privilege(canvas, texts::new_ship_limit, std::to_string(privileges.Ship_Limit), 772);
 
     std::string technologies;
     for (const Kind type : privileges.Newly_Available_Tech) {
         technologies += std::string(scr_Lookup(type).name) + '#';
     }
     if (!technologies.empty()) {
-        draw_privilege(canvas, texts::new_technology, technologies, 750);
+        draw_privilege(canvas, texts::new_technology, technologies, 832);
     }
 }

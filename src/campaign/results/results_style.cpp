@@ -2,6 +2,13 @@
 
 #include "campaign/results/reward_icons.hpp"
 #include "core/data/texts.hpp"
+#include "core/ui/plate.hpp"
+
+namespace {
+
+constexpr Size row_size{550, 74};
+
+} // namespace
 
 void draw_shadowed_text(Canvas& canvas, std::string_view text, Point at, const Text_Style& style)
 {
@@ -13,6 +20,7 @@ void draw_shadowed_text(Canvas& canvas, std::string_view text, Point at, const T
 
 void draw_caption(Canvas& canvas, std::string_view text, Point counted, double alpha)
 {
+    draw_well(canvas, Rect::around({x_Half, counted.y}, row_size.width, row_size.height), alpha);
     canvas.draw_text(text, counted + caption_icon_offset - Point{32, 0},
                      {.font = Normal20,
                       .color = UI_Whitish,

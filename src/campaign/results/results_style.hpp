@@ -36,7 +36,7 @@ inline constexpr Point caption_icon_offset{-140, 0};
 /// Centred on `at`, over a black shadow.
 void draw_shadowed_text(Canvas& canvas, std::string_view text, Point at, const Text_Style& style);
 
-/// Names what stands at `counted`, to the left of its icon.
+/// A row of the box that names what stands at `counted`, to the left of its icon.
 void draw_caption(Canvas& canvas, std::string_view text, Point counted, double alpha);
 
 /// The name and the icon of scrap, oil or experience, to the left of its counter.

@@ -12,6 +12,9 @@ constexpr double plate_corner = 16;
 constexpr double gauge_gap = 4;
 constexpr double gauge_corner = 6;
 constexpr int gauge_segments = 10;
+constexpr double well_bracket = 10;
+constexpr Color well_edge{95, 180, 255};
+constexpr Color recess_shade{4, 12, 26};
 
 void fill_with_glass(Canvas& canvas, const Rect& area, const Paint& paint)
 {
@@ -60,6 +63,18 @@ void outline_plate(Canvas& canvas, const Rect& plate, double inset, const Paint&
     canvas.draw_line_strip(outline_of(plate, -inset, plate_corner - plate_gap), paint);
 }
 
+void draw_well(Canvas& canvas, const Rect& well, double alpha)
+{
+    canvas.fill_rectangle(well, {recess_shade, 0.45 * alpha});
+    canvas.outline_rectangle(well, {well_edge, 0.22 * alpha});
+    for (const double x : {well.left, well.right}) {
+        const double inward = x == well.left ? well_bracket : -well_bracket;
+        const std::array<Point, 4> bracket{
+            {{x + inward, well.top}, {x, well.top}, {x, well.bottom}, {x + inward, well.bottom}}};
+        canvas.draw_line_strip(bracket, {well_edge, 0.7 * alpha}, 2);
+    }
+}
+
 void draw_gauge(Canvas& canvas, const Rect& trough, double share, const Paint& bar, Color rim)
 {
     const bool upright = trough.height() > trough.width();
@@ -72,7 +87,7 @@ void draw_gauge(Canvas& canvas, const Rect& trough, double share, const Paint& b
         }
         return area;
     };
-    canvas.fill_rectangle(trough, {{4, 12, 26}, 0.8 * bar.alpha});
+    canvas.fill_rectangle(trough, {recess_shade, 0.8 * bar.alpha});
     fill_with_glass(canvas, filled_to(std::clamp(share, 0.0, 1.0)), bar);
     for (int segment = 1; segment < gauge_segments; ++segment) {
         const Rect part = filled_to(static_cast<double>(segment) / gauge_segments);

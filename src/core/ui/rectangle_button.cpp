@@ -91,7 +91,8 @@ Text_Style obj_Rectangle_Button::caption_style(Color color) const
 
 void obj_Rectangle_Button::draw_single_tap(Canvas& canvas) const
 {
-    draw_plate(canvas, plate(), {Pressed ? Text_Color : plate_color(), plate_alpha()}, UI_WhitishBlue);
+    const Color rim = Background_Color == plate_steel ? Text_Color : UI_WhitishBlue;
+    draw_plate(canvas, plate(), {Pressed ? Text_Color : plate_color(), plate_alpha()}, rim);
 
     Color lettering = Pressed ? Background_Color : Text_Color;
     if (calls_to_action() && blink && !game().in_room(rm_Win_Screen)) {

@@ -164,6 +164,7 @@ void obj_Arms_Race::draw(Canvas& canvas)
     canvas.fill_rectangle(home_view, {mix(colors::black, navy, 0.2)});
     canvas.draw_sprite(spr_Radar_Backdrop, {x_Left, y_Top},
                        {.scale = 1.5, .color = radar_tint, .alpha = 0.5});
+    canvas.draw_sprite(spr_AR_Board, {x_Left, y_Top});
     pulse_background();
     canvas.draw_sprite(spr_AR_Tech_Tree, {UI_x(0.5), UI_y(0.45)}, {.alpha = Background_Alpha});
 }

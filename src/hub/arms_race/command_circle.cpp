@@ -18,6 +18,8 @@ constexpr double pixels_to_a_point = 2;
 constexpr double score_bar_height = 12;
 constexpr Point score_bars_start{UI_x(0.4), UI_y(0.1)};
 
+constexpr Rect heading_well = Rect::around({UI_x(0.5), UI_y(0.29)}, 626, 92);
+constexpr double insignia_inset = 70;
 constexpr double first_line_y = UI_y(0.4);
 constexpr double line_spacing = UI_y(0.045);
 
@@ -121,6 +123,11 @@ void obj_Command_Circle::draw_popup(Canvas& canvas) const
 {
     const int level = game().player1().Command_Level;
     draw_popup_panel(canvas, {UI_x(0.475), UI_y(0.725)});
+    draw_well(canvas, heading_well);
+    for (const double x : {heading_well.left + insignia_inset, heading_well.right - insignia_inset}) {
+        canvas.draw_sprite(spr_Rank, {x, heading_well.center().y},
+                           {.frame = level, .scale = 0.6, .color = UI_Whitish});
+    }
     canvas.draw_text(rank_title(level), {UI_x(0.5), UI_y(0.29)}, centered({.font = AR30, .scale = 1.2}));
     canvas.draw_text(texts::exp, {UI_x(0.15), UI_y(0.35)}, centered({.font = AR12, .color = UI_WhitishBlue}));
     draw_exp_bar(canvas, Rect::around({UI_x(0.55), UI_y(0.35)}, UI_x(0.5), 16), UI_Whitish);

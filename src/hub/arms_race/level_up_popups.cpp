@@ -5,6 +5,7 @@
 #include "core/data/unit_types.hpp"
 #include "core/player_records.hpp"
 #include "core/ui/buttons.hpp"
+#include "core/ui/plate.hpp"
 #include "hub/arms_race/tech_node.hpp"
 
 #include <string>
@@ -47,7 +48,7 @@ void Level_Up_Popup::create_ok_button()
     OK_Button = &game().create<obj_Rectangle_Button>({x, button_y}, texts::ok);
     OK_Button->depth = depth - 1;
     OK_Button->Text_Color = button_color;
-    OK_Button->Background_Color = mix(colors::black, button_color, 0.25);
+    OK_Button->Background_Color = plate_steel;
     OK_Button->Draw_Alpha = 1;
 }
 
@@ -98,9 +99,8 @@ void obj_Player2_Levelup::on_alarm(int /*index*/)
 void obj_Player2_Levelup::draw_news(Canvas& canvas)
 {
     canvas.draw_text(texts::enemy_has_acquired, {x, y - 160}, news_style);
-    if (Blink) {
-        canvas.fill_rectangle(enemy_band, {colors::white});
-    }
+    canvas.fill_rectangle(enemy_band, Blink ? Paint{colors::white} : Paint{colors::black, 0.4});
+    canvas.outline_rectangle(enemy_band, {UI_Red, 0.7}, 2);
     const Color color = Blink ? colors::red : colors::white;
     const Type_Info type = scr_Lookup(Upgraded_Object);
     const Point middle = enemy_band.center();

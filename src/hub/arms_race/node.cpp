@@ -3,12 +3,14 @@
 #include "assets.hpp"
 #include "core/data/texts.hpp"
 #include "core/ui/buttons.hpp"
+#include "core/ui/plate.hpp"
 
 namespace {
 
 constexpr int blink_steps = 16;
 
 constexpr Point popup_anchor{UI_x(0.475), UI_y(0.735)};
+constexpr Rect heading_well{62, 314, 688, 458};
 constexpr Point return_area_place{UI_x(0.275), UI_y(0.68)};
 
 // The middles of the two painted buttons.
@@ -107,6 +109,7 @@ void obj_AR_Node::draw_icon(Canvas& canvas, double alpha, Color color) const
 void obj_AR_Node::draw_popup(Canvas& canvas) const
 {
     draw_popup_panel(canvas, popup_anchor);
+    draw_well(canvas, heading_well);
     canvas.draw_sprite(spr_AR_Popup_Left_Button, popup_anchor);
     canvas.draw_sprite(*subject.Icon, {UI_x(0.23), UI_y(0.31)},
                        {.scale = subject.Icon_Scale * 2, .color = UI_Whitish});

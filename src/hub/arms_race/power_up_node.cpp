@@ -14,6 +14,7 @@ namespace {
 
 constexpr double node_scale = 0.75;
 constexpr double button_row = UI_y(0.5);
+constexpr double slot_name_row = button_row + 56;
 
 /// How far below its store the factory's number starts counting.
 constexpr int factory_run_up = 30;
@@ -117,6 +118,9 @@ void obj_Power_Up_Node::draw_popup_details(Canvas& canvas) const
 {
     if (!is_factory()) {
         draw_right_button(canvas, texts::quantity + (" " + std::to_string(stock())), UI_Whitish);
+        constexpr Text_Style slot_style = centered({.font = AR12, .color = UI_WhitishBlue, .scale = 0.85});
+        canvas.draw_text("LEFT SLOT", {UI_x(0.3), slot_name_row}, slot_style);
+        canvas.draw_text("RIGHT SLOT", {UI_x(0.7), slot_name_row}, slot_style);
         return;
     }
     const Color juicy = game().info().UI_Juicy;

@@ -16,6 +16,7 @@ constexpr Size bar_size{UI_y(0.06), UI_y(0.15)};
 constexpr double bar_bottom = UI_y(0.575);
 constexpr double first_number_y = UI_y(0.455);
 constexpr double number_spacing = UI_y(0.115);
+constexpr double label_gap = 20;
 
 Stat fixed(const Stat_Row& row, double value)
 {
@@ -86,7 +87,10 @@ double column_spacing(const std::vector<Stat>& stats)
 void draw_label(Canvas& canvas, const Stat& stat, Point top, double column_width)
 {
     canvas.draw_text(stat.row.label, top,
-                     {.font = AR12, .color = UI_Whitish, .align = Align::Center, .wrap_width = column_width});
+                     {.font = AR12,
+                      .color = UI_WhitishBlue,
+                      .align = Align::Center,
+                      .wrap_width = column_width - label_gap});
 }
 
 void draw_bar(Canvas& canvas, double x, double share, Color color)

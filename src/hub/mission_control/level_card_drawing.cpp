@@ -22,19 +22,22 @@ constexpr Point card_corner{0, 654};
 constexpr Point title_center{x_GUI_Half, 698};
 constexpr Point portrait_center{112, 550};
 
-constexpr Point readiness_caption{x_GUI_Half, 1022};
-constexpr Rect readiness_bar = Rect::around({x_GUI_Half, 1072}, 520, 36);
+constexpr Point readiness_caption{x_GUI_Half, 1018};
+constexpr Rect readiness_bar = Rect::around({x_GUI_Half, 1070}, 500, 36);
 constexpr Point briefing_center{x_GUI_Half, 872};
 
-constexpr Point middle_star{x_GUI_Half, 806};
-constexpr double star_spacing = 80;
-constexpr Point objective_center{x_GUI_Half, 912};
-constexpr Point rewards_caption{x_GUI_Half, 1012};
-constexpr Point rewards_center{x_GUI_Half, 1068};
+constexpr Point middle_star{x_GUI_Half, 804};
+constexpr double star_spacing = 96;
+constexpr Point objective_center{x_GUI_Half, 916};
+constexpr Rect lower_well{94, 990, 656, 1114};
+constexpr Point rewards_caption{x_GUI_Half, 1018};
+constexpr Point rewards_center{x_GUI_Half, 1072};
 constexpr double reward_spacing = 210;
 
 /// The frames of the card's body and sub-header.
 enum Card_Tint : std::uint8_t { Blue, Green, Red };
+
+enum Star_Frame : std::uint8_t { Gold, Hollow };
 
 Card_Tint tint_of(const Level_Card& card)
 {
@@ -102,7 +105,7 @@ void draw_stars(Canvas& canvas, int earned, bool blink)
     for (int star = 1; star <= most_stars; ++star) {
         const bool bright = star <= earned || (star == earned + 1 && blink);
         canvas.draw_sprite(spr_MC_Star, middle_star + Point{(star - 2) * star_spacing, 0},
-                           {.alpha = bright ? 1 : 0.5});
+                           {.frame = star <= earned ? Gold : Hollow, .alpha = bright ? 1 : 0.5});
     }
 }
 
@@ -111,12 +114,12 @@ void draw_rewards(Canvas& canvas, const std::vector<Level_Card::Reward>& rewards
     canvas.draw_text(texts::rewards, rewards_caption, centered({.font = AR12, .color = UI_WhitishBlue}));
     Point at = rewards_center - Point{reward_spacing * (static_cast<double>(rewards.size()) - 1) / 2, 0};
     for (const Level_Card::Reward& reward : rewards) {
-        canvas.draw_text("+" + std::to_string(reward.amount), at + Point{12, 0},
+        canvas.draw_text("+" + std::to_string(reward.amount), at + Point{18, 0},
                          {.font = AR20,
                           .color = UI_Whitish,
                           .align = Align::Right,
                           .vertical_align = Vertical_Align::Middle});
-        canvas.draw_sprite(*reward.icon, at + Point{40, 0},
+        canvas.draw_sprite(*reward.icon, at + Point{46, 0},
                            {.scale = reward.icon_scale, .color = icon_color});
         at.x += reward_spacing;
     }
@@ -143,6 +146,7 @@ void draw_level_card(const Game& game, Canvas& canvas, const Level_Card& card, b
     canvas.draw_text(card.title, title_center, centered({.font = AR20, .color = UI_WhitishBlue}));
     draw_description(canvas, card);
 
+    draw_well(canvas, lower_well);
     const Color juicy = game.info().UI_Juicy;
     if (card.shows_stars) {
         draw_stars(canvas, card.Star_Number, blink);

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr Size bar_size{60, 5};
+constexpr double bar_edge = 1.5;
 constexpr Point health_bar_offset{0, -42.5};
 constexpr Point under_fire_bar_offset = health_bar_offset + Point{0, 10};
 
@@ -19,6 +20,8 @@ constexpr Text_Style ready_label_style{
 
 void draw_bar(Canvas& canvas, Point center, double share, Color color, double alpha = 1)
 {
+    canvas.outline_rectangle(Rect::around(center, bar_size.width + bar_edge, bar_size.height + bar_edge),
+                             {colors::black, 0.65 * alpha}, bar_edge);
     canvas.draw_health_bar(Rect::around(center, bar_size.width, bar_size.height), share, {color, 0.9 * alpha},
                            {colors::black, 0.3 * alpha});
 }

@@ -81,6 +81,7 @@ bool obj_Live_GUI::is_battle_undecided() const
 // It empties from the top, each piece fading through its own eighth of the time.
 void obj_Live_GUI::draw_hourglass(Canvas& canvas, double share_left) const
 {
+    canvas.draw_sprite(spr_Hour_Glass_Case, position(), {.alpha = Alpha});
     for (int piece = Hour_Glass_Total_Pieces; piece >= 1; --piece) {
         const int pieces_below = Hour_Glass_Total_Pieces - piece;
         const double filled = std::clamp(share_left * Hour_Glass_Total_Pieces - pieces_below, 0.0, 1.0);
@@ -93,6 +94,7 @@ void obj_Live_GUI::draw_clock(Canvas& canvas, int steps_left) const
 {
     const std::string clock = ":" + std::to_string(steps_left / Battle_FPS);
     const Point at{x - 15, y};
+    canvas.draw_sprite(spr_Clock_Face, position(), {.alpha = Alpha});
     canvas.draw_text(
         clock, at + Point{5, 5},
         centered({.font = Normal20, .color = colors::black, .alpha = 0.3 * Alpha, .scale = 1.5}));
