@@ -1,17 +1,14 @@
 #include "assets.hpp"
 #include "core/game.hpp"
 #include "core/screen.hpp"
-#include "platform/desktop/openal_audio.hpp"
+#include "platform/desktop/frame_loop.hpp"
 #include "platform/desktop/user_folder.hpp"
-#include "platform/desktop/window.hpp"
-#include "platform/pacer.hpp"
 #include "platform/save_folder.hpp"
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <random>
-#include <thread>
 
 namespace {
 
@@ -25,13 +22,10 @@ std::uint64_t fresh_seed()
 
 void run_until_restart(World& world, Window& window, Openal_Audio& audio)
 {
-    Pacer pacer(Pacer::Clock::now());
+    Frame_Loop loop(window, audio);
     while (!world.wants_restart() && !window.is_closed()) {
-        const Pacer::Turn turn = pacer.next_turn(Pacer::Clock::now(), world.frame_rate);
-        std::this_thread::sleep_until(turn.start);
-        world.run_frame(window.begin_frame(turn.shows_picture));
-        audio.update();
-        window.end_frame();
+        world.run_frame(loop.begin_frame(world.frame_rate));
+        loop.end_frame();
     }
 }
 

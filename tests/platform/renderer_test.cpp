@@ -1,4 +1,6 @@
 #include "assets.hpp"
+#include "platform/desktop/asset_folder.hpp"
+#include "platform/desktop/image.hpp"
 #include "support/screenshot_canvas.hpp"
 
 #include <gtest/gtest.h>
@@ -79,6 +81,27 @@ TEST_P(Renderer_Test, AWhiteSpriteLeavesNoDarkFringeAtAnySize)
             was_drawn = was_drawn || !shows(x, 260, colors::white);
         }
         EXPECT_TRUE(was_drawn) << "scaled by " << scale;
+    }
+}
+
+TEST_P(Renderer_Test, EveryFrameOfASheetShowsAsInItsFile)
+{
+    if (GetParam() == Renderer::Software) {
+        GTEST_SKIP() << "it may copy a picture one texel off";
+    }
+    const Sprite& sprite = spr_Explosion_1;
+    const Sdl_Ptr<SDL_Surface> file = load_picture(Asset_Folder().path_of(sprite));
+    const int side = file->w / sprite.columns;
+    for (int frame = 0; frame < sprite.frames; ++frame) {
+        canvas.begin_frame(colors::black);
+        canvas.draw_sprite(sprite, sprite.origin, {.frame = frame});
+        for (int k = 0; k < side; k += 7) {
+            const Texel texel = premultiplied(
+                row_of(*file, frame / sprite.columns * side + k)[frame % sprite.columns * side + k]);
+            const auto channel = [texel](int shift) { return static_cast<std::uint8_t>(texel >> shift); };
+            ASSERT_TRUE(shows(k, k, {channel(16), channel(8), channel(0)}))
+                << "at " << k << " in frame " << frame;
+        }
     }
 }
 

@@ -14,6 +14,7 @@ struct Subcommand {
 };
 
 constexpr Subcommand subcommands[] = {
+    {.name = "bench", .usage = "[--only steps|pictures|window|memory]", .run = run_bench},
     {.name = "campaign", .usage = "[--difficulty easy|hard] [--seed N]", .run = run_campaign},
     {.name = "shots", .usage = "DIR [--only CHAPTER]", .run = run_shots},
     {.name = "monkey", .usage = "[--seed N] [--frames N]", .run = run_monkey},

@@ -5,7 +5,8 @@
 #include <cmath>
 
 Rig::Rig(World_Maker make_world, const Rig_Options& options)
-    : make_world(std::move(make_world)), entropy(options.seed)
+    : make_world(std::move(make_world)), speakers(options.speakers != nullptr ? *options.speakers : audio),
+      entropy(options.seed)
 {
     if (options.pictures) {
         renderer = std::make_unique<Screenshot_Canvas>();
@@ -20,13 +21,16 @@ Rig::~Rig() = default;
 void Rig::relaunch()
 {
     running.reset();
-    audio.stop_all();
-    running = make_world({canvas, audio, save_folder, entropy});
+    speakers.stop_all();
+    running = make_world({canvas, speakers, save_folder, entropy});
 }
 
 void Rig::step(int frames)
 {
     for (int frame = 0; frame < frames; ++frame) {
+        if (before_each_frame) {
+            before_each_frame();
+        }
         running->run_frame(pointer.next_frame());
         audio.pass_frame();
         if (running->wants_restart()) {

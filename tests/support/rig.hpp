@@ -16,7 +16,8 @@ class Screenshot_Canvas;
 
 struct Rig_Options {
     std::uint64_t seed = 1;
-    bool pictures = false; ///< Attaches the real renderer, for `screenshot`.
+    bool pictures = false;     ///< Attaches the real renderer, for `screenshot`.
+    Audio* speakers = nullptr; ///< Gets the world's sounds, in place of the recording.
 };
 
 /// Runs a world with no window and no sound card, on a fixed seed and a temporary save folder.
@@ -36,6 +37,7 @@ public:
     Temporary_Folder files;
     Save_Folder save_folder{files.path()};
     Pointer_Queue pointer;
+    std::function<void()> before_each_frame;
     std::function<void()> after_each_frame;
 
     World& world() const { return *running; }
@@ -74,6 +76,7 @@ public:
 
 private:
     World_Maker make_world;
+    Audio& speakers;
     Random entropy;
     std::unique_ptr<World> running;
 };

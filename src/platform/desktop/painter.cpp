@@ -65,11 +65,11 @@ void Painter::add_triangle(int a, int b, int c)
     indices.push_back(c);
 }
 
-void Painter::add_quad(const Quad& quad, const Rect& source)
+void Painter::add_quad(const Corners& quad, const Rect& source)
 {
     const int first = static_cast<int>(vertices.size());
     const SDL_Color color = vertex_color(current_paint, 1);
-    const Quad source_corners = corners_of(source);
+    const Corners source_corners = corners_of(source);
     for (std::size_t k = 0; k < quad.size(); ++k) {
         vertices.push_back({to_sdl(quad[k]), color, to_sdl(source_corners[k])});
     }

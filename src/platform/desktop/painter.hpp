@@ -8,9 +8,9 @@
 #include <vector>
 
 /// Corners in the order top left, top right, bottom right, bottom left.
-using Quad = std::array<Point, 4>;
+using Corners = std::array<Point, 4>;
 
-constexpr Quad corners_of(const Rect& r)
+constexpr Corners corners_of(const Rect& r)
 {
     return {{{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}}};
 }
@@ -35,7 +35,7 @@ public:
     void add_triangle(int a, int b, int c);
 
     /// `source` is a part of the texture, whose sides are 1 long.
-    void add_quad(const Quad& quad, const Rect& source = {});
+    void add_quad(const Corners& quad, const Rect& source = {});
 
     /// Must come before the target changes, and before a texture in use is changed or destroyed.
     void flush();

@@ -13,9 +13,9 @@ struct Placement {
     Point down;
 
     /// `part` is in shares of the frame.
-    Quad quad_of(const Rect& part) const
+    Corners quad_of(const Rect& part) const
     {
-        Quad quad = corners_of(part);
+        Corners quad = corners_of(part);
         for (Point& point : quad) {
             point = corner + across * point.x + down * point.y;
         }
@@ -95,12 +95,13 @@ Sheet_Level* Sdl_Canvas::use_sprite(const Sprite& sprite, Edges edges, Size pixe
 {
     // A surface keeps its picture, so what is left out of it would stay missing.
     const bool must_wait = slow_sprites == Slow_Sprites::Wait || target.texture != nullptr;
-    Sprite_Sheet* const sheet = must_wait ? &sprites.get(sprite, edges) : sprites.get_if_ready(sprite, edges);
-    if (sheet == nullptr) {
+    Sheet_Level* const level = must_wait ? &sprites.get(sprite, edges).level_for(pixels)
+                                         : sprites.level_if_ready(sprite, edges, pixels, painter);
+    if (!must_wait && (level == nullptr || !picture_is_whole)) {
+        // The rest of a dropped picture is only asked for, so that it all loads at once.
         picture_is_whole = false;
         return nullptr;
     }
-    Sheet_Level& level = sheet->level_for(pixels);
-    painter.use(&level.texture(painter), {style.color, style.alpha, style.blend});
-    return &level;
+    painter.use(&level->texture(painter), {style.color, style.alpha, style.blend});
+    return level;
 }

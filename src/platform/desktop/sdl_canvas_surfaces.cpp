@@ -66,7 +66,7 @@ void Sdl_Canvas::draw_surface(const Surface& surface, Point corner, double alpha
     const Surface_Texture& kept = *texture_of(surface);
     const double left = std::round(target.to_pixels(corner).x);
     const double top = std::round(target.to_pixels(corner).y);
-    const Quad quad =
+    const Corners quad =
         corners_of({left, top, left + kept.pixels.width / pixel_density * scale.x * target.scale.x,
                     top + kept.pixels.height / pixel_density * scale.y * target.scale.y});
     if (target.is_reached_by(quad)) {

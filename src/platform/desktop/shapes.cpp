@@ -31,8 +31,8 @@ std::pair<double, double> whole_pixels(double a, double b)
 
 std::vector<Rib> circle_ribs(Point center, double radius)
 {
-    // This many sides stay within a tenth of a pixel of the circle.
-    const int sides = static_cast<int>(std::clamp(7 * std::sqrt(radius), 8.0, 360.0));
+    // This many sides stay within a fifth of a pixel of the circle.
+    const int sides = static_cast<int>(std::clamp(5 * std::sqrt(radius), 8.0, 360.0));
     std::vector<Rib> ribs;
     for (int side = 0; side <= sides; ++side) {
         const Point outward = moved({}, 360.0 * (side % sides) / sides, 1);
@@ -87,10 +87,11 @@ void add_band(Painter& painter, std::span<const Rib> ribs, std::span<const Rail>
 /// A stroke thinner than a pixel is one pixel wide and fainter.
 void add_stroke(Painter& painter, std::span<const Rib> ribs, double width)
 {
-    const double core = std::max(width - 1, 0.0) / 2;
-    const double coverage = std::clamp(width, 0.0, 1.0);
-    add_band(painter, ribs,
-             std::array<Rail, 4>{{{-core - 1, 0}, {-core, coverage}, {core, coverage}, {core + 1, 0}}});
+    if (const double core = (width - 1) / 2; core > 0) {
+        add_band(painter, ribs, std::array<Rail, 4>{{{-core - 1, 0}, {-core, 1}, {core, 1}, {core + 1, 0}}});
+    } else {
+        add_band(painter, ribs, std::array<Rail, 3>{{{-1, 0}, {0, std::max(width, 0.0)}, {1, 0}}});
+    }
 }
 
 } // namespace

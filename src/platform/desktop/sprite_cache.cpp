@@ -11,11 +11,9 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::size_t megabyte = 1 << 20;
-constexpr std::size_t budget = 80 * megabyte;
 
-/// Land and backgrounds go soon after their room, without waiting for the budget to run out.
-constexpr std::size_t large_sheet = 4 * megabyte;
-constexpr std::uint64_t pictures_until_stale = 300;
+/// Holds all that a battle shows, so that no round waits for what the round before it had.
+constexpr std::size_t budget = 72 * megabyte;
 
 /// Enough for any sheet that turns up in the middle of a battle.
 constexpr auto patience_of_a_picture = 12ms;
@@ -27,6 +25,8 @@ Sprite_Cache::Sprite_Cache(Asset_Folder assets) : assets(std::move(assets))
 #ifdef __GLIBC__
     // Left to itself, the allocator keeps the room of freed pictures, once over for each loading thread.
     mallopt(M_MMAP_THRESHOLD, megabyte);
+    // That alone would have it hand back, and ask for again, what the graphics driver needs for each picture.
+    mallopt(M_TRIM_THRESHOLD, 16 * megabyte);
 #endif
 }
 
@@ -47,18 +47,25 @@ Sprite_Sheet& Sprite_Cache::get(const Sprite& sprite, Edges edges)
     return *entry.sheet;
 }
 
-Sprite_Sheet* Sprite_Cache::get_if_ready(const Sprite& sprite, Edges edges)
+Sheet_Level* Sprite_Cache::level_if_ready(const Sprite& sprite, Edges edges, Size pixels, Painter& painter)
 {
+    const auto spend_patience = [this](const auto& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        patience -= std::chrono::steady_clock::now() - start;
+    };
     Entry& entry = ask_for(sprite, edges);
     if (!entry.sheet) {
-        const auto start = std::chrono::steady_clock::now();
-        const bool arrived = entry.arrives_within(patience);
-        patience -= std::chrono::steady_clock::now() - start;
-        if (!arrived) {
-            return nullptr;
-        }
+        spend_patience([&] { entry.arrives_within(patience); });
     }
-    return &*entry.sheet;
+    if (!entry.sheet) {
+        return nullptr;
+    }
+    Sheet_Level& level = entry.sheet->level_for(pixels);
+    if (!level.is_uploaded() && patience > 0ms) {
+        spend_patience([&] { level.texture(painter); });
+    }
+    return level.is_uploaded() ? &level : nullptr;
 }
 
 void Sprite_Cache::begin_picture()
@@ -66,9 +73,6 @@ void Sprite_Cache::begin_picture()
     for (auto& [key, entry] : entries) {
         entry.arrives_within(0ms);
     }
-    std::erase_if(entries, [this](const auto& item) {
-        return picture - item.second.last_picture > pictures_until_stale && item.second.bytes() > large_sheet;
-    });
     keep_within_budget();
     ++picture;
     patience = patience_of_a_picture;

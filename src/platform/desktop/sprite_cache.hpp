@@ -18,10 +18,12 @@ public:
     /// Waits for the sheet as long as it takes. Throws if it cannot be loaded.
     Sprite_Sheet& get(const Sprite& sprite, Edges edges);
 
-    /// Null if the sheet is still loading once this picture's share of waiting is used up.
-    Sprite_Sheet* get_if_ready(const Sprite& sprite, Edges edges);
+    /// The level for a frame that covers `pixels`, on the device. Null if this picture's share of waiting and
+    /// uploading is used up before that.
+    Sheet_Level* level_if_ready(const Sprite& sprite, Edges edges, Size pixels, Painter& painter);
 
-    /// Frees what has gone out of use. No sheet handed out before may still be in use.
+    /// Frees the sheets longest out of use, if there are too many. No sheet handed out before may still be in
+    /// use.
     void begin_picture();
 
     void clear() { entries.clear(); }

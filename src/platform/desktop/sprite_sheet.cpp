@@ -68,6 +68,9 @@ Sheet_Level::Sheet_Level(Size frame_size, int frames, int columns)
       image((width + 2) * columns, (height + 2) * rows_for(frames, columns)),
       texture_size{static_cast<double>(image.width), static_cast<double>(image.height)}
 {
+    for (int frame = 0; frame < frames; ++frame) {
+        corners.push_back({frame % columns * (width + 2) + 1, frame / columns * (height + 2) + 1});
+    }
 }
 
 Sheet_Level::Sheet_Level(const SDL_Surface& picture, const Sprite& sprite, Edges edges)
@@ -108,6 +111,35 @@ Sheet_Level Sheet_Level::halved(Edges edges) const
     return half;
 }
 
+void Sheet_Level::pack()
+{
+    std::vector<SDL_Point> places;
+    SDL_Point next{};
+    SDL_Point extent{};
+    for (int frame = 0; frame < frames; ++frame) {
+        const SDL_Rect part = texels_needed_for(frame);
+        if (next.x + part.w > image.width) {
+            next = {0, extent.y};
+        }
+        places.push_back(next);
+        next.x += part.w;
+        extent = {std::max(extent.x, next.x), std::max(extent.y, next.y + part.h)};
+    }
+
+    Image packed(extent.x, extent.y);
+    for (std::size_t frame = 0; frame < places.size(); ++frame) {
+        const SDL_Rect part = texels_needed_for(static_cast<int>(frame));
+        const SDL_Point place = places[frame];
+        for (int y = 0; y < part.h; ++y) {
+            std::copy_n(image.row(part.y + y) + part.x, part.w, packed.row(place.y + y) + place.x);
+        }
+        corners[frame].x += place.x - part.x;
+        corners[frame].y += place.y - part.y;
+    }
+    image = std::move(packed);
+    texture_size = {static_cast<double>(image.width), static_cast<double>(image.height)};
+}
+
 std::size_t Sheet_Level::bytes() const
 {
     return static_cast<std::size_t>(texture_size.width * texture_size.height) * sizeof(Texel);
@@ -134,9 +166,15 @@ SDL_Texture& Sheet_Level::texture(Painter& painter)
     return *uploaded;
 }
 
-SDL_Point Sheet_Level::corner_of(int frame) const
+/// The ink, and the texel on each side of it that the filter reaches.
+SDL_Rect Sheet_Level::texels_needed_for(int frame) const
 {
-    return {frame % columns * (width + 2) + 1, frame / columns * (height + 2) + 1};
+    const Rect& bounds = ink_of(frame).bounds;
+    const int left = static_cast<int>(bounds.left * exact_frame_size.width);
+    const int top = static_cast<int>(bounds.top * exact_frame_size.height);
+    const int right = static_cast<int>(std::ceil(bounds.right * exact_frame_size.width));
+    const int bottom = static_cast<int>(std::ceil(bounds.bottom * exact_frame_size.height));
+    return {corner_of(frame).x + left - 1, corner_of(frame).y + top - 1, right - left + 2, bottom - top + 2};
 }
 
 void Sheet_Level::finish_frame(int frame, Edges edges)
@@ -183,6 +221,9 @@ Sprite_Sheet::Sprite_Sheet(const std::string& path, const Sprite& sprite, Edges 
     levels.emplace_back(*load_picture(path), sprite, edges);
     while (std::min(levels.back().frame_size().width, levels.back().frame_size().height) > smallest_frame) {
         levels.push_back(levels.back().halved(edges));
+    }
+    if (edges == Edges::Clamp) {
+        std::ranges::for_each(levels, &Sheet_Level::pack);
     }
 }
 

@@ -25,6 +25,9 @@ public:
 
     Sheet_Level halved(Edges edges) const;
 
+    /// Cuts away the clear margins of the frames. After that the level can be neither halved nor tiled.
+    void pack();
+
     /// In texels. Halving can leave a part of one.
     Size frame_size() const { return exact_frame_size; }
     std::size_t bytes() const;
@@ -34,13 +37,16 @@ public:
     /// Where a part of a frame, given in shares of it, lies in the texture.
     Rect source_of(int frame, const Rect& part) const;
 
+    bool is_uploaded() const { return uploaded != nullptr; }
+
     /// The first call moves the texels to the device.
     SDL_Texture& texture(Painter& painter);
 
 private:
     Sheet_Level(Size frame_size, int frames, int columns);
 
-    SDL_Point corner_of(int frame) const;
+    SDL_Point corner_of(int frame) const { return corners[static_cast<std::size_t>(frame)]; }
+    SDL_Rect texels_needed_for(int frame) const;
     void finish_frame(int frame, Edges edges);
     void fill_border(SDL_Point corner, Edges edges);
     Frame_Ink find_ink(SDL_Point corner) const;
@@ -52,6 +58,7 @@ private:
     int columns;
     Image image;
     Size texture_size;
+    std::vector<SDL_Point> corners; ///< Of the whole frames, even where a margin is cut away.
     std::vector<Frame_Ink> ink;
     Sdl_Ptr<SDL_Texture> uploaded;
 };

@@ -70,11 +70,13 @@ Pointer Window::begin_frame(bool shows_picture)
     return input.next_frame();
 }
 
-void Window::end_frame()
+bool Window::end_frame()
 {
-    if (drawing.finish_frame()) {
+    const bool has_picture = drawing.finish_frame();
+    if (has_picture) {
         SDL_RenderPresent(renderer.get());
     }
+    return has_picture;
 }
 
 void Window::handle(const SDL_Event& event)

@@ -16,7 +16,9 @@ public:
 
     /// Takes in what has happened since the last frame, and gives the pointer for this one.
     Pointer begin_frame(bool shows_picture);
-    void end_frame();
+
+    /// Tells whether a new picture went to the screen.
+    bool end_frame();
 
 private:
     void handle(const SDL_Event& event);
