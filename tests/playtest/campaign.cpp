@@ -11,6 +11,7 @@
 #include "playtest/player/scripted_player.hpp"
 #include "playtest/subcommands.hpp"
 
+#include <array>
 #include <iomanip>
 #include <iostream>
 
@@ -50,7 +51,7 @@ private:
         missions_won += results.Miss_True && won ? 1 : 0;
         last_ending = game.frame_count();
 
-        const char* const purpose[] = {"mission", "star 2 ", "star 3 ", "patrol "};
+        constexpr std::array purpose{"mission", "star 2 ", "star 3 ", "patrol "};
         std::cout << std::setw(3) << ++battles << "  " << scr_World(level.kind()) << '-' << level.Mission_Name
                   << ' ' << purpose[level.Objective_Complete] << (won ? " won " : " LOST") << " in round"
                   << std::setw(3) << rounds << "  ships lost" << std::setw(3)

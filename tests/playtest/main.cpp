@@ -1,5 +1,6 @@
 #include "playtest/subcommands.hpp"
 
+#include <array>
 #include <cstdlib>
 #include <iostream>
 
@@ -13,13 +14,13 @@ struct Subcommand {
     bool (*run)(const Options&);
 };
 
-constexpr Subcommand subcommands[] = {
+constexpr auto subcommands = std::to_array<Subcommand>({
     {.name = "bench", .usage = "[--only steps|pictures|window|memory]", .run = run_bench},
     {.name = "campaign", .usage = "[--difficulty easy|hard] [--seed N]", .run = run_campaign},
     {.name = "shots", .usage = "DIR [--only CHAPTER]", .run = run_shots},
     {.name = "monkey", .usage = "[--seed N] [--frames N]", .run = run_monkey},
     {.name = "saves", .usage = "[--seed N] [--interruptions N] [--mutations N]", .run = run_saves},
-};
+});
 
 bool run(std::span<char* const> words)
 {

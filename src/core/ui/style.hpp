@@ -6,7 +6,6 @@
 
 inline constexpr Color UI_WhitishBlue{145, 202, 255};
 inline constexpr Color UI_Whitish{225, 250, 255};
-inline constexpr Color UI_BlueyGray{100, 150, 200};
 inline constexpr Color UI_Dark_BlueyGray{50, 50, 150};
 inline constexpr Color UI_Blue{0, 133, 255};
 inline constexpr Color UI_Red{255, 70, 70};

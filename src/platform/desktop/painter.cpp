@@ -1,6 +1,7 @@
 #include "platform/desktop/painter.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -112,7 +113,7 @@ SDL_Color Painter::vertex_color(const Paint& paint, double coverage) const
     }
     const double alpha = paint.alpha > 0 ? std::min(paint.alpha, 1.0) * coverage : 0;
     const double shade = plain ? 1 : alpha;
-    const auto to_byte = [](double value) { return static_cast<Uint8>(value + 0.5); };
+    const auto to_byte = [](double value) { return static_cast<Uint8>(std::lround(value)); };
     return {to_byte(paint.color.red * shade), to_byte(paint.color.green * shade),
             to_byte(paint.color.blue * shade), to_byte(255 * alpha)};
 }

@@ -33,7 +33,13 @@ bool Sdl_Canvas::is_lost(const Surface& surface) const
 
 void Sdl_Canvas::clear_surface(Surface& surface, const Paint& paint)
 {
-    if (is_lost(surface)) {
+    paint_on(surface, [&] { painter.clear(paint); });
+}
+
+void Sdl_Canvas::paint_on(Surface& surface, const std::function<void()>& drawing)
+{
+    const bool was_lost = is_lost(surface);
+    if (was_lost) {
         auto made = std::make_unique<Surface_Texture>();
         made->pixels = pixels_for(surface.size, pixel_density);
         made->texture = painter.make_texture(static_cast<int>(made->pixels.width),
@@ -41,18 +47,13 @@ void Sdl_Canvas::clear_surface(Surface& surface, const Paint& paint)
         made->generation = surface_generation;
         surface.pixels = std::move(made);
     }
-    paint_on(surface, [&] { painter.clear(paint); });
-}
-
-void Sdl_Canvas::paint_on(Surface& surface, const std::function<void()>& drawing)
-{
-    if (is_lost(surface)) {
-        clear_surface(surface, {.alpha = 0});
-    }
     const Surface_Texture& kept = *texture_of(surface);
     const Target before = target;
     switch_to(
         {.texture = kept.texture.get(), .is_painted = true, .pixels = kept.pixels, .scale = pixel_density});
+    if (was_lost) {
+        painter.clear({.alpha = 0});
+    }
     drawing();
     switch_to(before);
 }

@@ -29,7 +29,7 @@ Sound_Source::Sound_Source(const Sound_Buffer& effect, const Playback& playback)
 
 Sound_Source::Sound_Source(const std::string& music_path, const Playback& playback) : Sound_Source(playback)
 {
-    stream = std::make_unique<Stream>(Sound_File(music_path), playback.loop);
+    stream = std::make_unique<Stream>(music_path, playback.loop);
     alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     for (const Sound_Buffer& buffer : stream->buffers) {
         queue_next(buffer.id());

@@ -26,6 +26,8 @@ public:
 
 private:
     struct Stream {
+        Stream(const std::string& path, bool loops) : file(path), loops(loops) {}
+
         Sound_File file;
         bool loops;
         bool has_more = true;

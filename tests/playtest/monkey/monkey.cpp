@@ -174,7 +174,7 @@ bool run_monkey(const Options& options)
 {
     const long long first_seed = options.number("--seed", 1);
     const long long frames = options.number("--frames", Levels_Array_i * frames_a_seed);
-    Tally& tally = share_with_children<Tally>();
+    auto& tally = share_with_children<Tally>();
     int failures = 0;
     long long seed = first_seed;
     for (; tally.frames < frames; ++seed) {

@@ -9,6 +9,7 @@
 #include "playtest/subcommands.hpp"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <iostream>
 
@@ -19,12 +20,18 @@ struct Chapter {
     void (*shoot)(const std::string& prefix);
 };
 
-constexpr Chapter chapters[] = {
-    {"title", shoot_title},         {"chart", shoot_chart},     {"message", shoot_messages},
-    {"arms-race", shoot_arms_race}, {"results", shoot_results}, {"win", shoot_win_screen},
-    {"setup", shoot_setup},         {"phase", shoot_phases},    {"power-up", shoot_power_ups},
+constexpr auto chapters = std::to_array<Chapter>({
+    {"title", shoot_title},
+    {"chart", shoot_chart},
+    {"message", shoot_messages},
+    {"arms-race", shoot_arms_race},
+    {"results", shoot_results},
+    {"win", shoot_win_screen},
+    {"setup", shoot_setup},
+    {"phase", shoot_phases},
+    {"power-up", shoot_power_ups},
     {"fight", shoot_fights},
-};
+});
 
 } // namespace
 
