@@ -28,7 +28,7 @@ constexpr double label_scale = 0.25;
 constexpr double label_height = 24;
 constexpr double label_padding = 7;
 constexpr Paint label_backing{{2, 14, 10}, 0.7};
-constexpr Point carrier_label_offset{-104, -12}; ///< Paths mostly pass below the carrier.
+constexpr Point carrier_label_offset{-86, 22}; ///< Clear of most paths and of the neighbours' labels.
 constexpr double coordinate_scale = 0.17;
 
 constexpr double path_dot_radius = 0.05 * x_Quad_Width;
