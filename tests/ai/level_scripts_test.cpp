@@ -4,107 +4,23 @@
 #include "campaign/level_order.hpp"
 #include "campaign/level_record.hpp"
 #include "core/player_records.hpp"
+#include "support/battle_log.hpp"
 #include "support/battle_touches.hpp"
 #include "units/installations.hpp"
 #include "units/ships/submarine.hpp"
 #include "units/ships/tank.hpp"
-#include "units/weapons/shells.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
-#include <set>
 
 namespace {
 
 using enum Level_Kind;
 using enum Squadron_Strategy;
-using Numbers = std::set<int>;
+using Numbers = Battle_Log::Numbers;
 
 constexpr int rounds_to_play = 6;
-
-/// What the enemy was seen to do. Ships go by their numbers in the level's fleet.
-struct Battle_Log {
-    std::map<int, std::vector<Quad>> wakes;
-    std::map<int, Numbers> movers_by_round;
-    std::map<int, Squadron_Strategy> strategy_by_round;
-    std::map<const obj_Tank*, std::vector<Quad>> tank_tracks;
-    bool submarine_surfaced = false;
-    bool torpedo_fired = false;
-    bool patrol_flew = false;
-    bool strike_had_legs = false;
-
-    void watch(const Game& game);
-
-    Numbers movers(int first_round = 1, int last_round = rounds_to_play) const
-    {
-        Numbers all;
-        for (const auto& [round, ships] : movers_by_round) {
-            if (round >= first_round && round <= last_round) {
-                all.insert(ships.begin(), ships.end());
-            }
-        }
-        return all;
-    }
-
-    bool sailed(int ship, Quad from, Quad to) const { return passes(wakes.at(ship), from, to); }
-    int last_row(int ship) const { return wakes.at(ship).back().row; }
-
-    bool a_tank_drove(Quad from, Quad to) const
-    {
-        return std::ranges::any_of(tank_tracks,
-                                   [&](const auto& tank) { return passes(tank.second, from, to); });
-    }
-
-    bool flew(Squadron_Strategy strategy) const
-    {
-        return std::ranges::any_of(strategy_by_round,
-                                   [&](const auto& run) { return run.second == strategy; });
-    }
-
-    static bool passes(const std::vector<Quad>& track, Quad from, Quad to)
-    {
-        return std::find(std::ranges::find(track, from), track.end(), to) != track.end();
-    }
-};
-
-bool extend(std::vector<Quad>& track, const Object& unit)
-{
-    const bool has_moved = !track.empty() && track.back() != quad_at(unit.position());
-    if (track.empty() || has_moved) {
-        track.push_back(quad_at(unit.position()));
-    }
-    return has_moved;
-}
-
-void Battle_Log::watch(const Game& game)
-{
-    const int round = game.the<obj_Turn_Controller>().Round_Number;
-    const Level_Record& level = game.current_level();
-    for (int number = 1; number <= std::ssize(level.Ships); ++number) {
-        const obj_Ships* ship = level.spawned_ship(number);
-        if (ship != nullptr && extend(wakes[number], *ship)) {
-            movers_by_round[round].insert(number);
-        }
-    }
-    for (const obj_Sub& sub : game.all<obj_Sub>()) {
-        submarine_surfaced |= sub.Alpha == 1;
-    }
-    for (const obj_Tank& tank : game.all<obj_Tank>()) {
-        extend(tank_tracks[&tank], tank);
-    }
-    if (game.phase() == Battle_Phase::Deploy) {
-        for (const obj_Enemy_Squadron& squadron : game.all<obj_Enemy_Squadron>()) {
-            strategy_by_round[round] = squadron.Strategy;
-        }
-    }
-    for (const obj_Enemy_Defense_Squadron& patrol : game.all<obj_Enemy_Defense_Squadron>()) {
-        patrol_flew |= patrol.Aircraft_Count > 0;
-    }
-    torpedo_fired |= game.any<obj_Torpedo>();
-    strike_had_legs |= !game.the<AI>().Strike_Legs.empty();
-}
 
 struct Level_Case {
     const char* name;

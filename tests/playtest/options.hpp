@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// A command line that makes no sense.
 struct Usage_Error : std::runtime_error {
@@ -20,6 +21,23 @@ public:
 
     std::string text(const std::string& name, const std::string& otherwise = "") const;
     long long number(const std::string& name, long long otherwise) const;
+
+    /// The chapter that `--only` names, or all of them.
+    template <typename Chapters>
+    auto chosen(const Chapters& chapters) const
+    {
+        const std::string only = text("--only");
+        std::vector<typename Chapters::value_type> wanted;
+        for (const auto& chapter : chapters) {
+            if (only.empty() || only == chapter.name) {
+                wanted.push_back(chapter);
+            }
+        }
+        if (wanted.empty()) {
+            throw Usage_Error("there is no chapter " + only);
+        }
+        return wanted;
+    }
 
 private:
     std::map<std::string, std::string> values;

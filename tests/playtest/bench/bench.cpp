@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <iomanip>
@@ -20,12 +20,12 @@ struct Chapter {
 };
 
 /// The window comes first, so that its start finds nothing loaded, and memory last: it slows the driver.
-constexpr Chapter chapters[] = {
+constexpr auto chapters = std::to_array<Chapter>({
     {.name = "window", .measure = measure_window},
     {.name = "steps", .measure = measure_steps},
     {.name = "pictures", .measure = measure_pictures},
     {.name = "memory", .measure = measure_memory},
-};
+});
 
 void print_figure(std::string_view what, double figure, std::string_view unit)
 {
@@ -71,19 +71,14 @@ void Scorecard::judge(bool met, std::string_view bound, double target)
 
 bool run_bench(const Options& options)
 {
-    const std::string only = options.text("--only");
-    if (!only.empty() && std::ranges::count(chapters, only, &Chapter::name) == 0) {
-        throw Usage_Error("the benchmark has no chapter " + only);
-    }
+    const std::vector<Chapter> wanted = options.chosen(chapters);
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
-        start_again_with_display(only);
+        start_again_with_display(options.text("--only"));
     }
     Scorecard card;
-    for (const Chapter& chapter : chapters) {
-        if (only.empty() || only == chapter.name) {
-            std::cout << chapter.name << std::endl;
-            chapter.measure(card);
-        }
+    for (const Chapter& chapter : wanted) {
+        std::cout << chapter.name << std::endl;
+        chapter.measure(card);
     }
     return card.all_met();
 }

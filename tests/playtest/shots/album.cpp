@@ -8,7 +8,6 @@
 #include "hub/progress.hpp"
 #include "playtest/subcommands.hpp"
 
-#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <iostream>
@@ -57,17 +56,12 @@ std::string number_of(const Level_Record& level)
 
 bool run_shots(const Options& options)
 {
-    const std::string only = options.text("--only");
-    if (!only.empty() && std::ranges::count(chapters, only, &Chapter::name) == 0) {
-        throw Usage_Error("there is no chapter " + only);
-    }
+    const std::vector<Chapter> wanted = options.chosen(chapters);
     const std::filesystem::path folder = options.text("DIR");
     std::filesystem::create_directories(folder);
-    for (const Chapter& chapter : chapters) {
-        if (only.empty() || only == chapter.name) {
-            std::cout << chapter.name << std::endl;
-            chapter.shoot((folder / chapter.name).string() + '-');
-        }
+    for (const Chapter& chapter : wanted) {
+        std::cout << chapter.name << std::endl;
+        chapter.shoot((folder / chapter.name).string() + '-');
     }
     return true;
 }
