@@ -46,7 +46,8 @@ void Sdl_Canvas::lose_all_textures()
 void Sdl_Canvas::begin_frame(Color background)
 {
     finish_frame();
-    target.is_painted = picture_is_whole = watch_next_frame;
+    // While a sprite is on its way, the picture would only be dropped again.
+    target.is_painted = picture_is_whole = watch_next_frame && !sprites.is_loading();
     if (!target.is_painted) {
         return;
     }

@@ -68,29 +68,35 @@ Sheet_Level* Sprite_Cache::level_if_ready(const Sprite& sprite, Edges edges, Siz
     return level.is_uploaded() ? &level : nullptr;
 }
 
+bool Sprite_Cache::is_loading()
+{
+    return std::ranges::any_of(entries, [](auto& item) { return !item.second.arrives_within(0ms); });
+}
+
 void Sprite_Cache::begin_picture()
 {
-    for (auto& [key, entry] : entries) {
-        entry.arrives_within(0ms);
-    }
-    keep_within_budget();
     ++picture;
+    keep_within_budget();
     patience = patience_of_a_picture;
 }
 
 Sprite_Cache::Entry& Sprite_Cache::ask_for(const Sprite& sprite, Edges edges)
 {
     Entry& entry = entries[{&sprite, edges}];
+    entry.last_picture = picture;
     if (!entry.sheet && !entry.loading.valid()) {
+        // Room is made beforehand: a new screen asks for many sheets at once.
+        entry.expected_bytes =
+            static_cast<std::size_t>(sprite.width * sprite.height * sprite.frames) * sizeof(Texel);
+        keep_within_budget();
         entry.loading = std::async(std::launch::async, [path = assets.path_of(sprite), sprite, edges] {
             return Sprite_Sheet(path, sprite, edges);
         });
     }
-    entry.last_picture = picture;
     return entry;
 }
 
-// What the last picture showed stays whatever it weighs, or no picture would ever be complete.
+// What this picture and the last one show stays whatever it weighs, or no picture would ever be complete.
 void Sprite_Cache::keep_within_budget()
 {
     std::size_t total = 0;
@@ -100,7 +106,7 @@ void Sprite_Cache::keep_within_budget()
     while (total > budget) {
         const auto oldest =
             std::ranges::min_element(entries, {}, [](const auto& item) { return item.second.last_picture; });
-        if (oldest->second.last_picture == picture) {
+        if (oldest->second.last_picture + 1 >= picture) {
             return;
         }
         total -= oldest->second.bytes();

@@ -22,6 +22,8 @@ public:
     /// uploading is used up before that.
     Sheet_Level* level_if_ready(const Sprite& sprite, Edges edges, Size pixels, Painter& painter);
 
+    bool is_loading();
+
     /// Frees the sheets longest out of use, if there are too many. No sheet handed out before may still be in
     /// use.
     void begin_picture();
@@ -32,10 +34,11 @@ private:
     struct Entry {
         std::future<Sprite_Sheet> loading;
         std::optional<Sprite_Sheet> sheet;
+        std::size_t expected_bytes = 0;
         std::uint64_t last_picture = 0;
 
         bool arrives_within(std::chrono::nanoseconds time);
-        std::size_t bytes() const { return sheet ? sheet->bytes() : 0; }
+        std::size_t bytes() const { return sheet ? sheet->bytes() : expected_bytes; }
     };
 
     Entry& ask_for(const Sprite& sprite, Edges edges);

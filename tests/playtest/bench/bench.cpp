@@ -19,9 +19,10 @@ struct Chapter {
     void (*measure)(Scorecard&);
 };
 
-/// The window comes first, so that its start finds nothing loaded, and memory last: it slows the driver.
+/// The window comes first, so that its start finds nothing loaded, and the pictures last: their driver stays.
 constexpr auto chapters = std::to_array<Chapter>({
     {.name = "window", .measure = measure_window},
+    {.name = "memory", .measure = measure_memory},
     {.name = "steps", .measure = measure_steps},
     {.name = "pictures", .measure = measure_pictures},
     {.name = "memory", .measure = measure_memory},

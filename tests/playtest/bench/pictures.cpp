@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int frames_to_a_glance = 30;
 constexpr int frames_to_a_sample = 7;
 constexpr std::size_t samples_a_second = 5;
 
@@ -63,23 +62,11 @@ double ratio_of_heaviest_second(std::span<const Frame_Cost> frames)
     return heaviest;
 }
 
-/// This renderer waits for a sprite to load, where the window's would leave that to another thread.
-void load_the_battles_sprites(Game_Rig& rig)
-{
-    open_grand_battle(rig);
-    rig.before_each_frame = [&] {
-        rig.camera().set_watched(rig.game().frame_count() % frames_to_a_glance == 0);
-    };
-    fight_grand_battle(rig);
-    rig.relaunch();
-}
-
 } // namespace
 
 void measure_pictures(Scorecard& card)
 {
     Game_Rig rig({.pictures = true});
-    load_the_battles_sprites(rig);
     open_grand_battle(rig);
     Random entropy(1);
     Empty_Sea sea({rig.camera().canvas(), rig.audio, rig.save_folder, entropy});
@@ -91,12 +78,19 @@ void measure_pictures(Scorecard& card)
     };
     std::vector<Frame_Cost> fighting;
     std::vector<Frame_Cost> moab;
+    // Of two pictures in a row the second is timed. The first loads the sprites, which a window does on the
+    // side.
+    std::uint64_t place_in_sample = 0;
     rig.before_each_frame = [&] {
-        rig.camera().set_watched(rig.game().frame_count() % frames_to_a_sample == 0);
+        place_in_sample = rig.game().frame_count() % frames_to_a_sample;
+        rig.camera().set_watched(place_in_sample <= 1);
+        if (place_in_sample == 1) {
+            rig.camera().wait_for_rasteriser();
+        }
         watch.restart();
     };
     rig.after_each_frame = [&] {
-        if (!rig.canvas.is_watched()) {
+        if (place_in_sample != 1) {
             return;
         }
         const double battle = time_to_last_pixel();

@@ -160,30 +160,14 @@ double megabytes_that_stay(Desktop& desktop)
 {
     SDL_Event reset{.type = SDL_RENDER_DEVICE_RESET};
     SDL_PushEvent(&reset);
-    // The driver lets go of a texture some pictures later.
+    // The driver lets go of a texture some pictures later, and once it has drawn with another.
     for (int picture = 0; picture < 10; ++picture) {
         desktop.window.begin_frame(true);
         desktop.window.canvas().begin_frame(colors::black);
+        desktop.window.canvas().draw_text("-", {}, {.font = {.size = 20}});
         desktop.window.end_frame();
     }
     return megabytes_in_use();
-}
-
-/// One run of the game and one mission, so that like is compared with like.
-void measure_growth(Scorecard& card, Desktop& desktop)
-{
-    open_grand_battle(desktop.rig);
-    const auto megabytes_after = [&](int battles) {
-        for (int battle = 0; battle < battles; ++battle) {
-            lose_and_try_again(desktop.rig);
-        }
-        return megabytes_that_stay(desktop);
-    };
-    const double early = megabytes_after(10);
-    const double late = megabytes_after(90);
-    Scorecard::note("in use after the tenth battle, sprites aside", early, "MB");
-    Scorecard::note("in use after the hundredth", late, "MB");
-    card.at_most("growth, to the nearest MB", std::max(0.0, std::round(late - early)), 0, "MB");
 }
 
 } // namespace
@@ -210,24 +194,41 @@ void measure_memory(Scorecard& card)
     Desktop desktop;
     Game_Rig& rig = desktop.rig;
     double peak = 0;
-    std::uint64_t frames_between_pictures = 200;
+    std::uint64_t frames_between_pictures = 1000;
     rig.before_each_frame = [&] {
         if (rig.game().frame_count() % frames_between_pictures == 0) {
             desktop.window.begin_frame(true);
         }
     };
     rig.after_each_frame = [&] {
-        if (desktop.window.canvas().is_watched()) {
+        if (rig.game().frame_count() % frames_between_pictures == 1) {
             desktop.audio.update();
             desktop.window.end_frame();
             peak = std::max(peak, megabytes_in_use());
             desktop.window.begin_frame(false);
         }
     };
-    measure_growth(card, desktop);
+    const auto megabytes_after = [&](int battles, std::uint64_t frames_to_a_picture) {
+        frames_between_pictures = frames_to_a_picture;
+        for (int battle = 0; battle < battles; ++battle) {
+            lose_and_try_again(rig);
+        }
+        return megabytes_that_stay(desktop);
+    };
+
+    // One mission over and over, so that like is compared with like. The first battles are watched closely,
+    // for the driver to have made all its shaders by the tenth.
+    open_grand_battle(rig);
+    const double early = megabytes_after(10, 40);
+    const double late = megabytes_after(90, 500);
+    Scorecard::note("in use after the tenth battle, sprites aside", early, "MB");
+    Scorecard::note("in use after the hundredth", late, "MB");
+    card.at_most("growth, to the nearest MB", std::max(0.0, std::round(late - early)), 0, "MB");
+
     frames_between_pictures = 1000;
     rig.relaunch();
     play_campaign(rig, [](int) { return true; });
     card.at_most("most of the game's own, there and in a whole campaign", peak - driver, 200, "MB");
     Scorecard::note("  with what a blank window takes", peak, "MB");
+    unsetenv("LP_NUM_THREADS");
 }
