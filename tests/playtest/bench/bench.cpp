@@ -25,7 +25,6 @@ constexpr auto chapters = std::to_array<Chapter>({
     {.name = "memory", .measure = measure_memory},
     {.name = "steps", .measure = measure_steps},
     {.name = "pictures", .measure = measure_pictures},
-    {.name = "memory", .measure = measure_memory},
 });
 
 void print_figure(std::string_view what, double figure, std::string_view unit)
