@@ -20,10 +20,10 @@ TEST(Rewards, AWonMissionPaysForItsWrecksLessAndLessAsTheCampaignGoesOn)
         int scrap, factory, oil, EXP, science, enemy_world;
     };
     // The wrecks are worth 30 + 100 + 30, and the carrier 75.
-    for (const Payout& due : {Payout{obj_lvl_1_2, 235, 0, 50, 50, 1, 1}, Payout{obj_lvl_1_4, 141, 0, 80, 70, 0, 1},
-                              Payout{obj_lvl_1_5, 141, 0, 120, 100, 1, 2},
-                              Payout{obj_lvl_2_2, 59, 59, 100, 115, 0, 1},
-                              Payout{obj_lvl_3_6, 59, 59, 200, 220, 1, 4}}) {
+    for (const Payout& due :
+         {Payout{obj_lvl_1_2, 235, 0, 50, 50, 1, 1}, Payout{obj_lvl_1_4, 141, 0, 80, 70, 0, 1},
+          Payout{obj_lvl_1_5, 141, 0, 120, 100, 1, 2}, Payout{obj_lvl_2_2, 59, 59, 100, 115, 0, 1},
+          Payout{obj_lvl_3_6, 59, 59, 200, 220, 1, 4}}) {
         SCOPED_TRACE(scr_Levels_Array_Lookup(due.level));
         Game_Rig rig;
         rig.open_battle({.level = due.level});

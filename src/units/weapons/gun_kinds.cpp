@@ -101,7 +101,8 @@ private:
             return;
         }
         for (int rail = Current_Missile; rail <= Shots_Per_Round; ++rail) {
-            canvas.draw_sprite(spr_Missile, rack_position(rail), {.scale = {0.4, 0.198}, .angle = image_angle});
+            canvas.draw_sprite(spr_Missile, rack_position(rail),
+                               {.scale = {0.4, 0.198}, .angle = image_angle});
         }
     }
 
@@ -140,17 +141,11 @@ obj_Guns& mount_gun(Kind kind, Battle_Unit& hull, double offset)
     Game& game = hull.game();
     const obj_Guns::Mount mount{.hull = hull, .offset = offset};
     switch (kind) {
-    case Kind::obj_Deck_Gun:
-        return game.create<obj_Deck_Gun>(hull.position(), mount);
-    case Kind::obj_Distance_Cannon:
-        return game.create<obj_Distance_Cannon>(hull.position(), mount);
-    case Kind::obj_AA_Gun:
-        return game.create<obj_AA_Gun>(hull.position(), mount);
-    case Kind::obj_SAM:
-        return game.create<obj_SAM>(hull.position(), mount);
-    case Kind::obj_Rocket:
-        return game.create<obj_Rocket>(hull.position(), mount);
-    default:
-        throw std::logic_error("only a gun can be mounted");
+    case Kind::obj_Deck_Gun: return game.create<obj_Deck_Gun>(hull.position(), mount);
+    case Kind::obj_Distance_Cannon: return game.create<obj_Distance_Cannon>(hull.position(), mount);
+    case Kind::obj_AA_Gun: return game.create<obj_AA_Gun>(hull.position(), mount);
+    case Kind::obj_SAM: return game.create<obj_SAM>(hull.position(), mount);
+    case Kind::obj_Rocket: return game.create<obj_Rocket>(hull.position(), mount);
+    default: throw std::logic_error("only a gun can be mounted");
     }
 }

@@ -2,8 +2,8 @@
 
 #include "assets.hpp"
 #include "battlefield/battle.hpp"
-#include "platform/canvas.hpp"
 #include "core/data/balance.hpp"
+#include "platform/canvas.hpp"
 #include "units/effects/flashes.hpp"
 
 #include <cmath>
@@ -42,7 +42,8 @@ void obj_Projectiles::draw_flame(Canvas& canvas, Point nozzle, double scale, dou
 {
     const int frame = static_cast<int>(game().frame_count() % spr_Flame.frames);
     const double angle = direction() - 45;
-    canvas.draw_sprite(spr_Flame, nozzle, {.frame = frame, .scale = scale, .angle = angle, .alpha = first_alpha});
+    canvas.draw_sprite(spr_Flame, nozzle,
+                       {.frame = frame, .scale = scale, .angle = angle, .alpha = first_alpha});
     canvas.draw_sprite(spr_Flame, nozzle, {.frame = frame + 1, .scale = scale, .angle = angle, .alpha = 0.5});
 }
 
