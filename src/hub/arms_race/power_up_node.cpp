@@ -118,9 +118,13 @@ void obj_Power_Up_Node::draw_popup_details(Canvas& canvas) const
 {
     if (!is_factory()) {
         draw_right_button(canvas, texts::quantity + (" " + std::to_string(stock())), UI_Whitish);
-        constexpr Text_Style slot_style = centered({.font = AR12, .color = UI_WhitishBlue, .scale = 0.85});
-        canvas.draw_text("LEFT SLOT", {UI_x(0.3), slot_name_row}, slot_style);
-        canvas.draw_text("RIGHT SLOT", {UI_x(0.7), slot_name_row}, slot_style);
+        // The Scrap Rebuilder works by itself between battles, so it has no slots to name.
+        if (Wp1_Button_ID) {
+            constexpr Text_Style slot_style =
+                centered({.font = AR12, .color = UI_WhitishBlue, .scale = 0.85});
+            canvas.draw_text(texts::left_slot, {UI_x(0.3), slot_name_row}, slot_style);
+            canvas.draw_text(texts::right_slot, {UI_x(0.7), slot_name_row}, slot_style);
+        }
         return;
     }
     const Color juicy = game().info().UI_Juicy;

@@ -80,6 +80,18 @@ void shoot_level_ups(const std::string& prefix)
     studio.shoot("research");
 }
 
+/// The first world has the Scrap Rebuilder where the factory stands later.
+void shoot_rebuilder(const std::string& prefix)
+{
+    Studio studio(prefix);
+    open_arms_race(studio, {.level = obj_lvl_1_4, .prepare = make_veteran});
+    for (const obj_Power_Up_Node& node : studio.game().all<obj_Power_Up_Node>()) {
+        if (node.My_Weapon == WEAPON_SCRAP_REBUILDER) {
+            shoot_node(studio, node, "power-up-" + std::to_string(node.My_Weapon));
+        }
+    }
+}
+
 void shoot_results_pages(Studio& studio, const std::string& name, Side winner)
 {
     const Handle<obj_Match_Ender> results = &decide_battle(studio, winner);
@@ -139,6 +151,7 @@ void shoot_messages(const std::string& prefix)
 void shoot_arms_race(const std::string& prefix)
 {
     shoot_level_ups(prefix);
+    shoot_rebuilder(prefix);
     Studio studio(prefix);
     Game& game = studio.game();
     open_arms_race(studio, {.level = obj_lvl_4_2, .difficulty = DIFFICULTY_HARD, .prepare = make_veteran});
