@@ -33,7 +33,7 @@ struct Credit {
 };
 
 constexpr std::array<Credit, 3> credits{{
-    {"Play font (SIL OFL 1.1)", "Artwork"},
+    {"The Ready Deck developers", "Artwork"},
     {"FluidR3 Mono samples (MIT)", "Music"},
     {"The Ready Deck developers", "Character Art"},
 }};
@@ -80,7 +80,7 @@ void draw_credits(Canvas& canvas)
 
     const Text_Style small_print = centered({.font = AR12, .alpha = 0.5});
     canvas.draw_text(Version_Number, {x_Half, 492}, small_print);
-    canvas.draw_text("Questions? Start with the game's README.", {x_Half, 528}, small_print);
+    canvas.draw_text("Lettering: the Play font (SIL OFL 1.1)", {x_Half, 528}, small_print);
 }
 
 } // namespace
