@@ -110,6 +110,20 @@ TEST_F(Arms_Race, ASlotTakesAPowerUpOnlyIfThereIsOneToSpare)
     EXPECT_EQ(equip_both(WEAPON_MOAB), std::pair(WEAPON_MOAB, WEAPON_FIREBOMB));
 }
 
+TEST_F(Arms_Race, OnlyAPowerUpThatGoesIntoASlotNamesTheSlots)
+{
+    open([](obj_Player1& player) { player.Weapon_Inventory[WEAPON_SHIP_REPAIR] = 1; });
+    for (const auto& [power_up, has_slots] :
+         {std::pair(WEAPON_SHIP_REPAIR, true), {WEAPON_SCRAP_REBUILDER, false}}) {
+        const obj_Power_Up_Node& node = tap_node(rig, power_up);
+        rig.step(30);
+        EXPECT_EQ(rig.shows("LEFT SLOT"), has_slots) << power_up;
+        EXPECT_EQ(rig.shows("RIGHT SLOT"), has_slots) << power_up;
+        tap_when_ready(rig, node.OK_Button_ID);
+        rig.step(10);
+    }
+}
+
 TEST_F(Arms_Race, TheFactoryRefinesItsStoreOnce)
 {
     open([](obj_Player1& player) { player.Scrap = player.Scrap_Factory_Scrap = 6000; }, obj_lvl_2_1);
