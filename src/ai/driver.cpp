@@ -2,6 +2,7 @@
 
 #include "ai/levels/level_scripts.hpp"
 #include "ai/lookout.hpp"
+#include "ai/path_recorder.hpp"
 #include "battlefield/turn_controller.hpp"
 #include "campaign/level_record.hpp"
 #include "core/ui/tutorial_popup.hpp"
@@ -125,8 +126,13 @@ Roster_Row* AI::row_of(const obj_Ships& ship)
 
 bool scr_AI_Anyone_Moving(const Game& game)
 {
+    // A move sent by a tap, or chosen by the enemy, is written into the ship's waypoints a quadrant at a
+    // time, and the ship has still to turn before it gets under way: the turn must not pass before then.
+    if (scr_AI_Finger_Recording_A_Move(game)) {
+        return true;
+    }
     for (const obj_Ships& ship : game.all<obj_Ships>()) {
-        if (ship.Move_Moving) {
+        if (ship.has_move_under_way()) {
             return true;
         }
     }

@@ -82,6 +82,7 @@ private:
     Handle<obj_Tutorial_Popup> Popup1;
 };
 
+/// Whether any ship is under way, or has been given a move that it has yet to sail.
 bool scr_AI_Anyone_Moving(const Game& game);
 
 /// The enemy has chosen its move, or passes.

@@ -126,6 +126,11 @@ void scr_AI_Finger(obj_Ships& owner, const Path& path)
     owner.game().create<Move_Finger>(owner.position(), owner, path);
 }
 
+bool scr_AI_Finger_Recording_A_Move(const Game& game)
+{
+    return game.any<Move_Finger>();
+}
+
 void scr_AI_Finger(Squadron_Record& owner, const Path& path)
 {
     owner.game().create<Round_Trip_Finger>(owner.position(), owner, path);

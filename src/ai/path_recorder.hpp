@@ -41,6 +41,9 @@ private:
 /// Moves the unit along the path, from one quadrant's centre to the next.
 void scr_AI_Finger(obj_Ships& owner, const Path& path);
 
+/// Whether a unit's move is still being written into its waypoints.
+bool scr_AI_Finger_Recording_A_Move(const Game& game);
+
 /// Sends the squadron out along the path and back along it.
 void scr_AI_Finger(Squadron_Record& owner, const Path& path);
 

@@ -221,7 +221,7 @@ void obj_Turn_Controller::end_tactical_phase()
     if (awaits_hint || game().any<obj_Tutorial_Popup>()) {
         alarm[end_tactical_alarm] = hint_wait;
     } else if (scr_AI_Anyone_Moving(game())) {
-        // A ship sent by a tap sets off after its move was charged: no later turn would end the phase.
+        // Something set off after the last move was charged, such as a tank driving in.
         alarm[end_tactical_alarm] = 1;
     } else {
         begin_phase(Battle_Phase::Squadron);

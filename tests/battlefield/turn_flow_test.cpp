@@ -1,4 +1,5 @@
 #include "ai/driver.hpp"
+#include "ai/movers.hpp"
 #include "battlefield/battle.hpp"
 #include "battlefield/board_controller.hpp"
 #include "battlefield/reach_reveal.hpp"
@@ -106,17 +107,71 @@ TEST_F(Turn_Flow, ATouchedShipShowsItsReachAndGoesWhereTheNextTapSays)
     tap_quad({3, 6});
     tap_quad({4, 5});
     EXPECT_TRUE(step_until([&] { return ship.position() == center_of({4, 5}); }, 200));
+    // The move is charged once it has been sailed, on the turn controller's next step.
+    step();
     EXPECT_EQ(turns().Player1_Turns, 1);
 }
 
-TEST_F(Turn_Flow, ThePhaseEndsWhenTheLastMoveIsMadeByATap)
+TEST(Turn_Flow_Last_Move, ThePhaseEndsOnlyOnceTheLastMoveHasBeenSailed)
 {
-    open_first_turn({destroyer_on({3, 7})});
-    tap_quad({3, 7});
-    tap_quad({3, 5});
-    EXPECT_TRUE(step_until([&] { return game().phase() == Battle_Phase::Squadron; }, 300));
-    EXPECT_NE(board().player_ship_on({3, 5}), nullptr);
-    EXPECT_FALSE(scr_AI_Anyone_Moving(game()));
+    struct Case {
+        const char* move;
+        Quad goal;
+        bool dragged = false;
+    };
+    const std::vector<Case> cases{
+        {"one up the column", {3, 6}},
+        {"two up the column", {3, 5}},
+        {"one along the row", {4, 7}},
+        {"two along the row", {5, 7}},
+        {"one the other way along the row", {2, 7}},
+        {"two the other way along the row", {1, 7}},
+        {"one down the column", {3, 8}},
+        {"diagonal, up and left", {2, 6}},
+        {"diagonal, down and right", {4, 8}},
+        {"dragged along the row", {4, 7}, true},
+    };
+    for (const auto& [move, goal, dragged] : cases) {
+        SCOPED_TRACE(move);
+        Game_Rig rig;
+        rig.open_battle(
+            {.level = Level_Kind::obj_lvl_1_3, .fleet = {destroyer_on({3, 7})}, .prepare = [](Game& game) {
+                 game.current_level().Ships.clear();
+                 game.current_level().Fortified_Guns.clear();
+             }});
+        Game& game = rig.game();
+        rig.wait_for(Battle_Phase::Tactical);
+        rig.step(5);
+        const obj_Ships& ship = *game.the<obj_Board_Controller>().player_ship_on({3, 7});
+
+        if (dragged) {
+            rig.drag({rig.over(center_of({3, 7})), rig.over(center_of(goal))});
+        } else {
+            rig.tap_quad({3, 7});
+            rig.tap_quad(goal);
+        }
+        ASSERT_TRUE(rig.step_until([&] { return game.phase() == Battle_Phase::Squadron; }, 300));
+        EXPECT_EQ(game.the<obj_Board_Controller>().player_ship_on(goal), &ship);
+        EXPECT_EQ(ship.position(), center_of(goal));
+        EXPECT_EQ(ship.speed, 0);
+        EXPECT_FALSE(scr_AI_Anyone_Moving(game));
+    }
+}
+
+TEST_F(Turn_Flow, TheTurnComesBackOnlyOnceTheEnemyHasSailedItsMove)
+{
+    open_first_turn({destroyer_on({3, 7}), destroyer_on({2, 7})}, {destroyer_on({1, 3})});
+    game().the<AI>().running = false;
+    drag_through({{3, 7}, {3, 6}});
+    wait_for_turn_of(Side::Player2);
+
+    // The enemy's move, as its scripts make one: sideways, so that the ship must turn before it sets off.
+    obj_Ships& enemy = *game().the<AI>().Enemy_Ships.at(0).ship;
+    ASSERT_TRUE(scr_AI_Send_Ship_Direct(enemy, center_of({2, 3}), Steps::Four_Way));
+    scr_AI_Turn_End(game());
+    wait_for([&] { return game().battle().Turn == Side::Player1; }, "the player's turn", 300);
+    EXPECT_EQ(enemy.position(), center_of({2, 3}));
+    EXPECT_EQ(enemy.speed, 0);
 }
 
 TEST_F(Turn_Flow, AnIdleEnemyForfeitsItsMove)

@@ -43,6 +43,12 @@ public:
     /// Whether the quadrant is within one move as the crow flies, and not the player carrier's.
     bool scr_Ship_Movement_Check(Quad quad) const;
 
+    /// Under way, or with waypoints of its move still to sail. A parked ship sails no more of its route.
+    bool has_move_under_way() const
+    {
+        return Move_Moving || (route.i() > route.j && (!Parked || Move_Available));
+    }
+
     /// Gives up its claim on the quadrant it was heading for.
     void scr_Destroy_Target_Node();
 
