@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 namespace {
 
 constexpr Point battery{375, 650};
@@ -16,6 +19,18 @@ constexpr Point ahead{375, 560};
 void point_barrel(obj_Guns& gun, double barrel)
 {
     gun.image_angle = wrap_angle(barrel + turret_angle_offset(gun.kind()));
+}
+
+/// A stream that opens with a draw in the top hundredth of its range, which neither misses nor makes a
+/// critical hit, and goes on with one within a ten-thousandth of `share`: the random part of a damage roll.
+Random stream_opening_with(double share)
+{
+    for (std::uint64_t seed = 0;; ++seed) {
+        Random random(seed);
+        if (random.real(0, 1) >= 0.99 && std::abs(random.real(0, 1) - share) <= 1e-4) {
+            return Random(seed);
+        }
+    }
 }
 
 TEST(Guns, FireInTheirCycles)
@@ -46,6 +61,53 @@ TEST(Guns, FireInTheirCycles)
 
         gun.destroy();
         target.Self_Target_Instance.destroy();
+    }
+}
+
+TEST(Guns, HitAsHardAsTheirTablesSayAtTheirLevel)
+{
+    struct Hit {
+        const char* shot;
+        Kind gun;
+        Target_Class target;
+        int level;
+        double least, greatest;
+    };
+    const std::vector<Hit> hits{
+        {"deck gun at a ship", Kind::obj_Deck_Gun, Target_Class::Surface, 0, 10, 25},
+        {"deck gun at a ship", Kind::obj_Deck_Gun, Target_Class::Surface, 2, 10, 55},
+        {"deck gun at an aircraft", Kind::obj_Deck_Gun, Target_Class::Air, 0, 15, 40},
+        {"deck gun at an aircraft", Kind::obj_Deck_Gun, Target_Class::Air, 2, 15, 52},
+        {"anti-air gun", Kind::obj_AA_Gun, Target_Class::Air, 0, 15, 45},
+        {"anti-air gun", Kind::obj_AA_Gun, Target_Class::Air, 2, 15, 85},
+        // Its missile deals a fighter's missile damage, whatever the level.
+        {"SAM", Kind::obj_SAM, Target_Class::Air, 0, 30, 110},
+        {"SAM", Kind::obj_SAM, Target_Class::Air, 2, 30, 110},
+        {"artillery", Kind::obj_Distance_Cannon, Target_Class::Surface, 0, 90, 165},
+        {"artillery", Kind::obj_Distance_Cannon, Target_Class::Surface, 2, 90, 205},
+        {"missile", Kind::obj_Rocket, Target_Class::Surface, 0, 100, 400},
+        {"missile", Kind::obj_Rocket, Target_Class::Surface, 2, 100, 400},
+    };
+    Firing_Range range;
+    for (const auto& [shot, gun_kind, target_class, level, least, greatest] : hits) {
+        for (const auto& [share, damage] : {std::pair{0.0, least}, std::pair{1.0, greatest}}) {
+            SCOPED_TRACE(testing::Message() << shot << " at level " << level << ", random part " << share);
+            range.game().player1().My_Tech_Tree[gun_kind].level = level;
+            Dummy& target = range.dummy(Side::Player2, ahead, target_class);
+            obj_Guns& gun = range.gun(gun_kind, Side::Player1, battery);
+            point_barrel(gun, 90);
+
+            // The first hit that lands, with the source forced anew for each step, deals its damage.
+            const Random forced = stream_opening_with(share);
+            range.before_each_frame = [&] { range.game().random = forced; };
+            EXPECT_TRUE(range.step_until([&] { return target.damage() > 0; }, 300));
+            range.before_each_frame = nullptr;
+            EXPECT_NEAR(target.damage(), damage, 0.05);
+
+            gun.destroy();
+            target.Self_Target_Instance.destroy();
+            target.destroy();
+        }
     }
 }
 
