@@ -7,7 +7,7 @@ game_packages=(
     librsvg2-bin fonts-play
     sox libsox-fmt-base abcmidi fluidsynth fluidr3mono-gm-soundfont
 )
-check_packages=(clang-format libgtest-dev libegl-mesa0 xvfb xauth xdotool openbox wmctrl)
+check_packages=(clang-format libgtest-dev libegl-mesa0 xvfb xauth xdotool openbox wmctrl desktop-file-utils)
 
 as_root() {
     if ((EUID == 0)); then
