@@ -126,8 +126,8 @@ Roster_Row* AI::row_of(const obj_Ships& ship)
 
 bool scr_AI_Anyone_Moving(const Game& game)
 {
-    // A move sent by a tap, or chosen by the enemy, is written into the ship's waypoints a quadrant at a
-    // time, and the ship has still to turn before it gets under way: the turn must not pass before then.
+    // A move sent by a tap, or chosen by the enemy, reaches the ship's waypoints a quadrant at a time, and
+    // the ship takes each up only on its next step: the turn must not pass before the whole move is sailed.
     if (scr_AI_Finger_Recording_A_Move(game)) {
         return true;
     }

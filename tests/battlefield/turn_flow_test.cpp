@@ -28,17 +28,22 @@ Fleet_Entry destroyer_on(Quad quad)
     return {.kind = Kind::obj_Destroyer, .quad = quad, .guns = {Kind::obj_Deck_Gun}};
 }
 
-class Turn_Flow : public testing::Test, public Game_Rig {
-protected:
-    /// The player's first move, in open water, against `enemy_ships` destroyers far away.
-    void open_first_turn(std::vector<Fleet_Entry> fleet, std::vector<Fleet_Entry> enemy_ships = {})
-    {
-        open_battle({.level = Level_Kind::obj_lvl_1_3, .fleet = std::move(fleet), .prepare = [&](Game& game) {
+/// The player's first move, in open water, against `enemy_ships` destroyers far away.
+void open_first_turn(Game_Rig& rig, std::vector<Fleet_Entry> fleet, std::vector<Fleet_Entry> enemy_ships = {})
+{
+    rig.open_battle({.level = Level_Kind::obj_lvl_1_3, .fleet = std::move(fleet), .prepare = [&](Game& game) {
                          game.current_level().Ships = enemy_ships;
                          game.current_level().Fortified_Guns.clear();
                      }});
-        wait_for(Battle_Phase::Tactical);
-        step(5);
+    rig.wait_for(Battle_Phase::Tactical);
+    rig.step(5);
+}
+
+class Turn_Flow : public testing::Test, public Game_Rig {
+protected:
+    void open_first_turn(std::vector<Fleet_Entry> fleet, std::vector<Fleet_Entry> enemy_ships = {})
+    {
+        ::open_first_turn(*this, std::move(fleet), std::move(enemy_ships));
     }
 
     obj_Turn_Controller& turns() const { return game().the<obj_Turn_Controller>(); }
@@ -134,14 +139,8 @@ TEST(Turn_Flow_Last_Move, ThePhaseEndsOnlyOnceTheLastMoveHasBeenSailed)
     for (const auto& [move, goal, dragged] : cases) {
         SCOPED_TRACE(move);
         Game_Rig rig;
-        rig.open_battle(
-            {.level = Level_Kind::obj_lvl_1_3, .fleet = {destroyer_on({3, 7})}, .prepare = [](Game& game) {
-                 game.current_level().Ships.clear();
-                 game.current_level().Fortified_Guns.clear();
-             }});
+        open_first_turn(rig, {destroyer_on({3, 7})});
         Game& game = rig.game();
-        rig.wait_for(Battle_Phase::Tactical);
-        rig.step(5);
         const obj_Ships& ship = *game.the<obj_Board_Controller>().player_ship_on({3, 7});
 
         if (dragged) {
