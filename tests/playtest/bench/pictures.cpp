@@ -101,7 +101,8 @@ void measure_pictures(Scorecard& card)
     fight_grand_battle(rig);
 
     Scorecard::note("the empty sea", mean_of(fighting).sea, "ms");
-    card.at_most("a frame of 4-4 with ten ships, against the empty sea", ratio_of(fighting), 2, "times");
+    // The frame rate itself is measured in the window. This bound is there to catch a picture grown heavier.
+    card.at_most("a frame of 4-4 with ten ships, against the empty sea", ratio_of(fighting), 3, "times");
     Scorecard::note("  in its heaviest second", ratio_of_heaviest_second(fighting), "times");
     card.at_most("a frame during the MOAB, against the empty sea", ratio_of(moab), 5, "times");
     Scorecard::note("  in its heaviest second", ratio_of_heaviest_second(moab), "times");

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -20,6 +22,15 @@ namespace {
 constexpr int seconds_at_each_rate = 10;
 constexpr int battles_with_changes = 12;
 constexpr int frames_after_a_change = 12;
+
+// Memory is read after every ten battles of one mission. What stays in use rises in steps over the first few
+// dozen, and by a few dozen kilobytes now and then long after; a leak grows with every battle. So the growth
+// that counts is the least over any hundred battles in a row: however long the warm-up takes, as long as it
+// is over by the two hundredth battle, some such stretch lies beyond it.
+constexpr int battles_to_a_reading = 10;
+constexpr std::size_t readings_to_a_stretch = 10;
+constexpr std::size_t most_readings = 30;
+constexpr double most_kilobytes_a_battle = 1;
 
 Asset_Folder prepare_devices()
 {
@@ -170,6 +181,35 @@ double megabytes_that_stay(Desktop& desktop)
     return megabytes_in_use();
 }
 
+/// The hundred battles in a row over which the game grew the least.
+struct Level_Stretch {
+    int first_battle = 0;
+    std::size_t last_reading = 0;
+    double kilobytes_a_battle = std::numeric_limits<double>::infinity();
+};
+
+/// Takes readings until a stretch grows by no more than is allowed, or all readings are taken.
+Level_Stretch find_level_stretch(std::vector<double>& readings, const std::function<double()>& next_reading)
+{
+    Level_Stretch least;
+    while (readings.size() < most_readings && least.kilobytes_a_battle > most_kilobytes_a_battle) {
+        readings.push_back(next_reading());
+        if (readings.size() <= readings_to_a_stretch) {
+            continue;
+        }
+        const std::size_t last = readings.size() - 1;
+        const std::size_t first = last - readings_to_a_stretch;
+        const double growth =
+            (readings[last] - readings[first]) * 1000 / (readings_to_a_stretch * battles_to_a_reading);
+        if (growth < least.kilobytes_a_battle) {
+            least = {.first_battle = static_cast<int>(first + 1) * battles_to_a_reading,
+                     .last_reading = last,
+                     .kilobytes_a_battle = growth};
+        }
+    }
+    return least;
+}
+
 } // namespace
 
 void measure_window(Scorecard& card)
@@ -219,11 +259,14 @@ void measure_memory(Scorecard& card)
     // One mission over and over, so that like is compared with like. The first battles are watched closely,
     // for the driver to have made all its shaders by the tenth.
     open_grand_battle(rig);
-    const double early = megabytes_after(10, 40);
-    const double late = megabytes_after(90, 500);
-    Scorecard::note("in use after the tenth battle, sprites aside", early, "MB");
-    Scorecard::note("in use after the hundredth", late, "MB");
-    card.at_most("growth, to the nearest MB", std::max(0.0, std::round(late - early)), 0, "MB");
+    std::vector<double> readings{megabytes_after(battles_to_a_reading, 40)};
+    const Level_Stretch least =
+        find_level_stretch(readings, [&] { return megabytes_after(battles_to_a_reading, 500); });
+    Scorecard::note("in use after the tenth battle, sprites aside", readings.front(), "MB");
+    card.at_most("least growth a battle, over a hundred in a row", least.kilobytes_a_battle,
+                 most_kilobytes_a_battle, "KB");
+    Scorecard::note("  those began after the battle", least.first_battle, "");
+    Scorecard::note("  in use at their end", readings[least.last_reading], "MB");
 
     frames_between_pictures = 1000;
     rig.relaunch();
